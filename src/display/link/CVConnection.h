@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class ConnectionView;
+class TCVApplication;
+
+// Brings up the display's link to the timing application: connect (locally or through the
+// online event server), find and open the event, register the trigger, and retry every 10 s
+// after a failure or a lost connection. Reports through a ConnectionView; never throws.
+class CVConnection : public QObject
+{
+    Q_OBJECT
+public:
+    CVConnection(TCVApplication& app, ConnectionView& view, QObject* parent = nullptr);
+
+    // Link state set by each start-up of the display.
+    void configure(const QString& host, const QString& eventId, const QString& eventPassword,
+                   const QString& connectionName, const QString& triggerExpression);
+
+    void connectCV();
+    void CVAppConnectionBroke();
+    void ti_reconnectCVTimer();
+
+    QTimer& ti_reconnectCV() { return m_reconnectTimer; }
+    const QString& hostName() const { return m_host; }
+    const QString& eventId() const { return m_eventId; }
+    const QString& eventName() const { return m_eventName; }
+
+    // The event search pauses 100 ms after each event type; tests shorten it.
+    void setSearchPauseMs(int ms) { m_searchPauseMs = ms; }
+
+private:
+    TCVApplication& m_app;
+    ConnectionView& m_view;
+    QTimer m_reconnectTimer;
+    QString m_host;
+    QString m_eventId;
+    QString m_eventPassword;
+    QString m_eventName;
+    QString m_connectionName;
+    QString m_triggerExpression;
+    int m_searchPauseMs = 100;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Reading and writing single keys of section "Optionen" of the settings file.
+// Every call reads (and every write rewrites) the whole file.
+
+// The settings file: "Zielblick.ini" in the folder of the running executable,
+// unless a test has pointed it elsewhere.
+QString settingsFilePath();
+void setSettingsFilePath(const QString& path);
+
+QString ReadOption(const QString& key, const QString& defaultValue);
+bool ReadOptionYesNo(const QString& key, const QString& defaultValue);
+
+// Throws SettingsWriteError (carrying the file system's message) when the file cannot be written;
+// the file on disk then stays as it was.
+void WriteOption(const QString& key, const QString& value);
+void WriteOptionYesNo(const QString& key, bool value);
+
+// The yes/no rule: "ja", "true", "1", "wahr", any case.
+bool isYesWord(const QString& value);
+
+// The integer rule: optional "-", decimal digits, within 32 bits; anything else is no integer.
+std::optional<qint32> parseDecimalInt(const QString& text);
+qint32 ReadOptionInt(const QString& key, qint32 defaultValue);
