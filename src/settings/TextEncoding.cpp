@@ -1,0 +1,84 @@
+#include "TextEncoding.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF", 3);
+const QByteArray Utf16LeMark("\xFF\xFE", 2);
+const QByteArray Utf16BeMark("\xFE\xFF", 2);
+
+constexpr const char* AnsiCodePage = "windows-1252";
+
+QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return decoder(bytes);
+}
+
+QString decodeAnsi(const QByteArray& bytes)
+{
+    QStringDecoder decoder(AnsiCodePage);
+    // Qt builds without ICU know no Windows code page; Latin-1 agrees outside 0x80-0x9F.
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder(bytes);
+}
+
+std::optional<QByteArray> encodeAnsi(const QString& text)
+{
+    QStringEncoder encoder(AnsiCodePage);
+    if (!encoder.isValid()) {
+        for (QChar c : text) {
+            if (c.unicode() > 0xFF)
+                return std::nullopt;
+        }
+        return text.toLatin1();
+    }
+    QByteArray bytes = encoder(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+DecodedText decodeText(const QByteArray& bytes)
+{
+    if (bytes.startsWith(Utf8Mark))
+        return {decodeWith(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3)), TextEncoding::Utf8Bom};
+    if (bytes.startsWith(Utf16LeMark))
+        return {decodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)),
+                TextEncoding::Utf16LeBom};
+    if (bytes.startsWith(Utf16BeMark))
+        return {decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)),
+                TextEncoding::Utf16BeBom};
+
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return {text, TextEncoding::Utf8};
+    return {decodeAnsi(bytes), TextEncoding::Windows1252};
+}
+
+QByteArray encodeText(const QString& text, TextEncoding& encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return text.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return Utf8Mark + text.toUtf8();
+    case TextEncoding::Utf16LeBom:
+        return Utf16LeMark + QStringEncoder(QStringConverter::Utf16LE)(text);
+    case TextEncoding::Utf16BeBom:
+        return Utf16BeMark + QStringEncoder(QStringConverter::Utf16BE)(text);
+    case TextEncoding::Windows1252:
+        if (std::optional<QByteArray> ansi = encodeAnsi(text))
+            return *ansi;
+        // Replacing characters with "?" would corrupt the value; the mark keeps it readable.
+        encoding = TextEncoding::Utf8Bom;
+        return Utf8Mark + text.toUtf8();
+    }
+    return text.toUtf8();
+}

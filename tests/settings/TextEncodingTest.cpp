@@ -1,0 +1,76 @@
+#include "TextEncoding.h"
+
+#include "Options.h"
+#include "TempSettingsFile.h"
+
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EncodingCase
+{
+    const char* name;
+    QByteArray mark;
+    QStringConverter::Encoding encoding;
+};
+
+QByteArray encoded(const EncodingCase& c, const QString& text)
+{
+    return c.mark + QStringEncoder(c.encoding)(text);
+}
+
+const QString Before = QStringLiteral("[Optionen]\r\nInfoZeile=Müller,Ærø €\r\n");
+const QString After = QStringLiteral("[Optionen]\r\nInfoZeile=Müller,Ærø €\r\nCVHost=Grüße\r\n\r\n");
+
+} // namespace
+
+TEST(TextEncoding, MarkedAndUtf8FilesKeepTheirEncoding)
+{
+    const EncodingCase cases[] = {
+        {"UTF-8", {}, QStringConverter::Utf8},
+        {"UTF-8 mark", QByteArray("\xEF\xBB\xBF"), QStringConverter::Utf8},
+        {"UTF-16 LE mark", QByteArray("\xFF\xFE"), QStringConverter::Utf16LE},
+        {"UTF-16 BE mark", QByteArray("\xFE\xFF"), QStringConverter::Utf16BE},
+    };
+    for (const EncodingCase& c : cases) {
+        TempSettingsFile file;
+        file.setBytes(encoded(c, Before));
+        EXPECT_EQ(ReadOption("InfoZeile", ""), QStringLiteral("Müller,Ærø €")) << c.name;
+        WriteOption("CVHost", QStringLiteral("Grüße"));
+        EXPECT_EQ(file.bytes(), encoded(c, After)) << c.name;
+    }
+}
+
+TEST(TextEncoding, AnsiFileWithUmlautsRoundTrips)
+{
+    TempSettingsFile file;
+    // Windows-1252: ü = FC, Æ = C6, ø = F8, € = 80; not valid UTF-8.
+    file.setBytes("[Optionen]\r\nInfoZeile=M\xFCller,\xC6r\xF8 \x80\r\n");
+    EXPECT_EQ(ReadOption("InfoZeile", ""), QStringLiteral("Müller,Ærø €"));
+    WriteOption("CVHost", QStringLiteral("Grüße"));
+    EXPECT_EQ(file.bytes(), "[Optionen]\r\nInfoZeile=M\xFCller,\xC6r\xF8 \x80\r\nCVHost=Gr\xFC\xDF"
+                            "e\r\n\r\n");
+}
+
+TEST(TextEncoding, AnsiFileTakesAMarkRatherThanLosingCharacters)
+{
+    TempSettingsFile file;
+    file.setBytes("[Optionen]\r\nInfoZeile=M\xFCller\r\n");
+    WriteOption("CVHost", QStringLiteral("Łódź"));
+    EXPECT_TRUE(file.bytes().startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(ReadOption("InfoZeile", ""), QStringLiteral("Müller"));
+    EXPECT_EQ(ReadOption("CVHost", ""), QStringLiteral("Łódź"));
+}
+
+TEST(TextEncoding, EveryAnsiByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all.append(char(b));
+    all.append('\xFF'); // keeps the text from being valid UTF-8 whatever comes before
+    DecodedText decoded = decodeText(all);
+    ASSERT_EQ(decoded.encoding, TextEncoding::Windows1252);
+    EXPECT_EQ(encodeText(decoded.text, decoded.encoding), all);
+    EXPECT_EQ(decoded.encoding, TextEncoding::Windows1252);
+}
