@@ -1,15 +1,18 @@
 #pragma once
 
+#include "TCVApplication.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 class ConnectionView;
-class TCVApplication;
 
 // Brings up the display's link to the timing application: connect (locally or through the
 // online event server), find and open the event, register the trigger, and retry every 10 s
 // after a failure or a lost connection. Reports through a ConnectionView; never throws.
+// Handles the client's OnConnectionBroke itself (CVAppConnectionBroke); the window need not.
 class CVConnection : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,13 @@ public:
     void setSearchPauseMs(int ms) { m_searchPauseMs = ms; }
 
 private:
+    bool isAutoMode() const;
+    bool bringUpLink();
+    std::optional<CVEventRecord> searchEvent();
+    std::optional<CVEventRecord> pickEvent(const QList<CVEventRecord>& events);
+    void openEventAndRegisterTrigger();
+    void failurePath();
+
     TCVApplication& m_app;
     ConnectionView& m_view;
     QTimer m_reconnectTimer;

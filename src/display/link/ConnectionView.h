@@ -9,6 +9,6 @@ class ConnectionView
 public:
     virtual ~ConnectionView() = default;
     virtual void status(const QString& text, const QColor& color) = 0; // status line + log
-    virtual void setLinkColor(const QColor& color) = 0;                 // the square s_cvstatus
-    virtual void setEventLabel(const QString& text) = 0;                // l_anzeige
+    virtual void setLinkColor(const QColor& color) = 0;                // the square s_cvstatus
+    virtual void setEventLabel(const QString& text) = 0;               // l_anzeige
 };

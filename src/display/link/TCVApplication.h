@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
-
 #include <memory>
 
 // One event of the timing application as File.ListEvents returns it.
@@ -48,20 +49,26 @@ public:
     qint32 AddTrigger(qint32 a1, qint32 a2, qint32 a3, const QString& expression, const QString& a5);
     void RemoveTriggers();
     void CloseConnection();
-    QString QueryData(const QString& a1, const QString& filter, qint32 a3, qint32 a4, const QString& a5, qint32 a6,
-                      const QString& a7, const QString& a8, qint32 a9, qint32 a10, qint16 a11, qint16 a12,
-                      const QString& a13);
+    QString QueryData(const QString& a1, const QString& filter, qint32 a3, qint32 a4, const QString& a5,
+                      qint32 a6, const QString& a7, const QString& a8, qint32 a9, qint32 a10, qint16 a11,
+                      qint16 a12, const QString& a13);
     QString ParticipantFields(qint32 startNumber, const QString& fields);
 
     // Tests shorten the 30 s call limit and the 10 s start-up wait.
     void setCallTimeoutMs(int ms);
     void setStartWaitMs(int ms);
+    // The stand-in started when nothing answers; by default chronovis-sim beside this program.
+    void setServerProgram(const QString& program);
+    QString serverProgram() const;
 
 signals:
     void OnTrigger(QObject* sender, const TCVTriggerEvent& event);
     void OnConnectionBroke(QObject* sender);
 
 private:
+    friend class clsLanguageWeb;
+    QJsonValue call(const QString& method, const QJsonArray& params = {});
+
     std::unique_ptr<AutomationClient> m_client;
 };
 
@@ -75,5 +82,5 @@ public:
 
 private:
     TCVApplication& m_app;
-    qint64 m_handle = 0;
+    QJsonValue m_handle; // whatever Language.Create gave; passed back as it came
 };
