@@ -145,7 +145,7 @@ void Tf_text::ti_startTimer()
         const QString fields = ReadOption(Key::SNRInfoFelder, kDefaultFields);
         m_formats = InfoFormats::parse(ReadOption(Key::TextStandard, kDefaultTextStandard),
                                        ReadOption(Key::SNRInfoFelderFormat, QString()));
-        m_fields = m_host.languageObject().TranslateFields(fields, 0, -1, 0);
+        m_fields = m_host.translateFields(fields);
         report(QStringLiteral("TextFelder Übersetzung->") + m_fields);
 
         move(area.x() + area.width() - width(), area.y());
