@@ -137,6 +137,9 @@ void Tf_text::ti_startTimer()
         }
         re_anz->resize(width(), re_anz->height());
         logo->move(width() - logo->width() - 10, re_anz->geometry().bottom() + 1 + 5);
+        // The logo keeps its picture size; on a small screen the window grows to hold it.
+        if (logo->geometry().bottom() + 1 + 5 > height())
+            setFixedHeight(logo->geometry().bottom() + 1 + 5);
 
         // The result area lets the window background show through.
         re_anz->viewport()->setAutoFillBackground(false);

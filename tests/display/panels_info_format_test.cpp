@@ -2,9 +2,8 @@
 #include "StartNrInfoKeys.h"
 #include "StartNrInfoLookup.h"
 
-#include <gtest/gtest.h>
-
 #include <Qt>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,9 +42,9 @@ TEST(InfoStandardFormatTest, BadSizeKeepsWhatWasReadBefore)
 
 TEST(InfoFieldFormatTest, BoldOnlyForJaTrueOne)
 {
-    const std::pair<QString, bool> cases[] = {{"ja", true},     {"JA", true},     {"true", true}, {"True", true},
-                                              {"1", true},      {"wahr", false},  {"nein", false},
-                                              {"yes", false},   {"", false},      {"false", false}};
+    const std::pair<QString, bool> cases[] = {{"ja", true}, {"JA", true},    {"true", true},  {"True", true},
+                                              {"1", true},  {"wahr", false}, {"nein", false}, {"yes", false},
+                                              {"", false},  {"false", false}};
     for (const auto& [word, bold] : cases)
         EXPECT_EQ(isFormatBoldWord(word), bold) << word.toStdString();
 }
@@ -53,10 +52,13 @@ TEST(InfoFieldFormatTest, BoldOnlyForJaTrueOne)
 TEST(InfoFieldFormatTest, MembersAreTakenByPositionAndFoldedToLowerCase)
 {
     const auto formats = InfoFormats::parse(
-        {}, "{\"7\":{\"schriftname\":\"Tahoma\",\"schriftgroesse\":\"20\",\"farbe\":\"#00ff00\",\"fett\":\"wahr\"}"
-            "\"3\":{\"SCHRIFTNAME\":\"Arial\",\"schriftgroesse\":\"12\",\"farbe\":\"#0000FF\",\"fett\":\"1\"}}");
+        {},
+        "{\"7\":{\"schriftname\":\"Tahoma\",\"schriftgroesse\":\"20\",\"farbe\":\"#00ff00\",\"fett\":"
+        "\"wahr\"}"
+        "\"3\":{\"SCHRIFTNAME\":\"Arial\",\"schriftgroesse\":\"12\",\"farbe\":\"#0000FF\",\"fett\":\"1\"}}");
     QString error;
-    EXPECT_EQ(readFieldFormat(formats.perField, 0, {}, &error), (InfoFieldFormat{"tahoma", 20, kGreen, false}));
+    EXPECT_EQ(readFieldFormat(formats.perField, 0, {}, &error),
+              (InfoFieldFormat{"tahoma", 20, kGreen, false}));
     EXPECT_EQ(readFieldFormat(formats.perField, 1, {}, &error), (InfoFieldFormat{"arial", 12, kBlue, true}));
     EXPECT_EQ(readFieldFormat(formats.perField, 2, {}, &error), std::nullopt);
     EXPECT_TRUE(error.isEmpty());
@@ -64,17 +66,20 @@ TEST(InfoFieldFormatTest, MembersAreTakenByPositionAndFoldedToLowerCase)
 
 TEST(InfoFieldFormatTest, ErrorKeepsPreviousFieldsValuesForTheRest)
 {
-    const auto formats = InfoFormats::parse({}, "{\"1\":{\"schriftname\":\"Arial\",\"schriftgroesse\":\"zz\"}}");
+    const auto formats =
+        InfoFormats::parse({}, "{\"1\":{\"schriftname\":\"Arial\",\"schriftgroesse\":\"zz\"}}");
     const InfoFieldFormat previous{"tahoma", 20, kBlue, true};
     QString error;
-    EXPECT_EQ(readFieldFormat(formats.perField, 0, previous, &error), (InfoFieldFormat{"arial", 20, kBlue, true}));
+    EXPECT_EQ(readFieldFormat(formats.perField, 0, previous, &error),
+              (InfoFieldFormat{"arial", 20, kBlue, true}));
     EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(InfoFieldFormatTest, UnreadableColourIsWhite)
 {
     const auto formats = InfoFormats::parse(
-        {}, "{\"1\":{\"schriftname\":\"a\",\"schriftgroesse\":\"9\",\"farbe\":\"#zz0000\",\"fett\":\"nein\"}}");
+        {},
+        "{\"1\":{\"schriftname\":\"a\",\"schriftgroesse\":\"9\",\"farbe\":\"#zz0000\",\"fett\":\"nein\"}}");
     QString error;
     EXPECT_EQ(readFieldFormat(formats.perField, 0, {}, &error)->color, kWhite);
 }
@@ -88,8 +93,13 @@ TEST(InfoFieldTextTest, BackslashNInEitherCaseBreaksTheLine)
 TEST(InfoFieldTextTest, ValuesAsText)
 {
     const std::pair<QString, QString> cases[] = {
-        {"\"Anna\"", "Anna"}, {"12", "12"}, {"-1.5e2", "-1.5e2"}, {"true", "true"},
-        {"null", ""},         {"[1,\"a\",null]", "[1,\"a\",null]"}, {"{\"k\":\"v\"}", "{\"k\":\"v\"}"},
+        {"\"Anna\"", "Anna"},
+        {"12", "12"},
+        {"-1.5e2", "-1.5e2"},
+        {"true", "true"},
+        {"null", ""},
+        {"[1,\"a\",null]", "[1,\"a\",null]"},
+        {"{\"k\":\"v\"}", "{\"k\":\"v\"}"},
     };
     for (const auto& [json, text] : cases)
         EXPECT_EQ(jsonValueText(*parseLenientJson(json)), text) << json.toStdString();
@@ -103,8 +113,8 @@ TEST(InfoLookupTest, FilterNamesFieldAndNumber)
 TEST(InfoLookupTest, AnswerGivesStartNumber)
 {
     const std::tuple<QString, bool, QString, qint32> cases[] = {
-        {"[]", false, "", 12},           {"[\"4711\"]", true, "4711", 4711}, {"[4711]", true, "", 0},
-        {"[\"abc\"]", true, "abc", 0},   {"\"815", true, "815", 815},       {"", true, "", 0},
+        {"[]", false, "", 12},         {"[\"4711\"]", true, "4711", 4711}, {"[4711]", true, "", 0},
+        {"[\"abc\"]", true, "abc", 0}, {"\"815", true, "815", 815},        {"", true, "", 0},
         {"[ ]", true, "", 0},
     };
     for (const auto& [answer, found, cleaned, number] : cases) {
@@ -126,12 +136,18 @@ TEST(InfoKeysTest, KeyActions)
 {
     using A = InfoKeyAction;
     const std::tuple<int, QString, InfoKeyAction> cases[] = {
-        {Qt::Key_7, "7", {A::AppendDigit, u'7'}}, {Qt::Key_0, "0", {A::AppendDigit, u'0'}},
-        {Qt::Key_Backspace, "\b", {A::RemoveLast, {}}}, {Qt::Key_Return, "\r", {A::Query, {}}},
-        {Qt::Key_Enter, "\r", {A::Query, {}}},    {Qt::Key_Escape, "\x1b", {A::Close, {}}},
-        {Qt::Key_X, "x", {A::Clear, {}}},          {Qt::Key_X, "X", {A::Clear, {}}},
-        {Qt::Key_Slash, "/", {A::Clear, {}}},      {Qt::Key_Ampersand, "/", {A::Clear, {}}},
-        {Qt::Key_A, "a", {}},                      {Qt::Key_Space, " ", {}},
+        {Qt::Key_7, "7", {A::AppendDigit, u'7'}},
+        {Qt::Key_0, "0", {A::AppendDigit, u'0'}},
+        {Qt::Key_Backspace, "\b", {A::RemoveLast, {}}},
+        {Qt::Key_Return, "\r", {A::Query, {}}},
+        {Qt::Key_Enter, "\r", {A::Query, {}}},
+        {Qt::Key_Escape, "\x1b", {A::Close, {}}},
+        {Qt::Key_X, "x", {A::Clear, {}}},
+        {Qt::Key_X, "X", {A::Clear, {}}},
+        {Qt::Key_Slash, "/", {A::Clear, {}}},
+        {Qt::Key_Ampersand, "/", {A::Clear, {}}},
+        {Qt::Key_A, "a", {}},
+        {Qt::Key_Space, " ", {}},
         {Qt::Key_Shift, "", {}},
     };
     for (const auto& [key, text, action] : cases)

@@ -1,12 +1,12 @@
 #include "Tf_logo.h"
 
-#include <gtest/gtest.h>
-
 #include <QBitmap>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QScreen>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,9 +17,15 @@ TEST(LogoWindowTest, PictureHasTheWordmarksTiming)
     ASSERT_TRUE(movie->isValid());
     EXPECT_EQ(movie->frameCount(), 73);
     EXPECT_EQ(movie->loopCount(), -1); // endless
-    ASSERT_TRUE(movie->jumpToFrame(0));
-    EXPECT_EQ(movie->currentImage().size(), QSize(250, 100));
-    EXPECT_EQ(movie->nextFrameDelay(), 100);
+
+    QImageReader reader(movie->fileName());
+    for (int frame = 0; frame < 73; ++frame) {
+        QImage image;
+        ASSERT_TRUE(reader.read(&image)) << "frame " << frame;
+        EXPECT_EQ(image.size(), QSize(250, 100));
+        EXPECT_TRUE(image.hasAlphaChannel());
+        EXPECT_EQ(reader.nextImageDelay(), 100) << "frame " << frame;
+    }
 }
 
 TEST(LogoWindowTest, IsSmallFramelessAndRunsOnlyWhileShown)
