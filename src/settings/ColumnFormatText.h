@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 // Writer of the column-format texts ("InfoZeileFormat", "UeberschriftFormat",
 // "SNRInfoFelderFormat"): {"1":{"name":"value",...},"2":{...}} with no blanks outside strings.
@@ -9,11 +10,14 @@
 struct FormatMember
 {
     QString name;
-    QString text;          // used when !isTruth
+    QString text; // used when !isTruth
     bool isTruth = false;
-    bool truth = false;    // used when isTruth
+    bool truth = false; // used when isTruth
 
-    static FormatMember textMember(QString name, QString text) { return {std::move(name), std::move(text), false, false}; }
+    static FormatMember textMember(QString name, QString text)
+    {
+        return {std::move(name), std::move(text), false, false};
+    }
     static FormatMember truthMember(QString name, bool value) { return {std::move(name), {}, true, value}; }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Reading and writing single keys of section "Optionen" of the settings file.

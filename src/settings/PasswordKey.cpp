@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <sodium.h>
@@ -49,8 +50,10 @@ namespace PasswordKey {
 
 QString keyFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/zielblick/password.key");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty())
+        return QString();
+    return config + QStringLiteral("/zielblick/password.key");
 }
 
 std::optional<QByteArray> existing()
@@ -66,6 +69,10 @@ std::optional<QByteArray> obtain(QString* errorText)
     const QString path = keyFilePath();
     if (std::optional<QByteArray> fileKey = readKeyFile(path))
         return derive(*fileKey);
+    if (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).isEmpty()) {
+        *errorText = QStringLiteral("Kein Konfigurationsordner für den Schlüssel");
+        return std::nullopt;
+    }
 
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {

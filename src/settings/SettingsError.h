@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 // A settings file that cannot be written. what() and message() carry the file system's text.

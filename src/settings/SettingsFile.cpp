@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -32,12 +31,9 @@ SettingsFile SettingsFile::read(const QString& path)
 
 SettingsFile SettingsFile::readForUpdate(const QString& path)
 {
-    QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return SettingsFile{};
-    if (info.isDir())
-        throw SettingsWriteError(fileErrorText(path, QStringLiteral("Is a directory")));
     QFile file(path);
+    if (!file.exists())
+        return SettingsFile{};
     if (!file.open(QIODevice::ReadOnly))
         throw SettingsWriteError(fileErrorText(path, file.errorString()));
     const QByteArray bytes = file.readAll();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 
 // Every key of section "Optionen", spelled once. The defaults here are the configuration

@@ -17,6 +17,16 @@ QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
     return decoder(bytes);
 }
 
+// The text when `bytes` are UTF-8 without a single fault, so that nothing is replaced.
+std::optional<QString> utf8Decoded(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 QString decodeAnsi(const QByteArray& bytes)
 {
     QStringDecoder decoder(AnsiCodePage);
@@ -55,10 +65,8 @@ DecodedText decodeText(const QByteArray& bytes)
         return {decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)),
                 TextEncoding::Utf16BeBom};
 
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return {text, TextEncoding::Utf8};
+    if (std::optional<QString> text = utf8Decoded(bytes))
+        return {*text, TextEncoding::Utf8};
     return {decodeAnsi(bytes), TextEncoding::Windows1252};
 }
 
@@ -74,8 +82,11 @@ QByteArray encodeText(const QString& text, TextEncoding& encoding)
     case TextEncoding::Utf16BeBom:
         return Utf16BeMark + QStringEncoder(QStringConverter::Utf16BE)(text);
     case TextEncoding::Windows1252:
-        if (std::optional<QByteArray> ansi = encodeAnsi(text))
-            return *ansi;
+        if (std::optional<QByteArray> ansi = encodeAnsi(text)) {
+            // Unmarked bytes that happen to be valid UTF-8 ("Ã¤") would be read back as UTF-8.
+            if (decodeText(*ansi).text == text)
+                return *ansi;
+        }
         // Replacing characters with "?" would corrupt the value; the mark keeps it readable.
         encoding = TextEncoding::Utf8Bom;
         return Utf8Mark + text.toUtf8();

@@ -74,3 +74,15 @@ TEST(TextEncoding, EveryAnsiByteSurvivesARoundTrip)
     EXPECT_EQ(encodeText(decoded.text, decoded.encoding), all);
     EXPECT_EQ(decoded.encoding, TextEncoding::Windows1252);
 }
+
+TEST(TextEncoding, AnsiTextThatWouldReadAsUtf8TakesAMark)
+{
+    TempSettingsFile file;
+    // The only byte that is not UTF-8 sits in a comment, which the write drops; "Ã¤" alone
+    // would then be read back as "ä".
+    file.setBytes("; \xFC\r\n[Optionen]\r\nInfoZeile=\xC3\xA4\r\n");
+    EXPECT_EQ(ReadOption("InfoZeile", ""), QStringLiteral("Ã¤"));
+    WriteOption("CVHost", "a");
+    EXPECT_EQ(ReadOption("InfoZeile", ""), QStringLiteral("Ã¤"));
+    EXPECT_TRUE(file.bytes().startsWith("\xEF\xBB\xBF"));
+}

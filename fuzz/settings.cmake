@@ -1,0 +1,3 @@
+zb_add_fuzzer(settings_ini_fuzzer SOURCES settings_ini_fuzzer.cpp LIBS zb_settings)
+zb_add_fuzzer(settings_json_fuzzer SOURCES settings_json_fuzzer.cpp LIBS zb_settings)
+zb_add_fuzzer(settings_fieldlist_fuzzer SOURCES settings_fieldlist_fuzzer.cpp LIBS zb_settings)
