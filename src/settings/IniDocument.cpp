@@ -1,5 +1,7 @@
 #include "IniDocument.h"
 
+#include <utility>
+
 namespace {
 
 bool sameName(QStringView a, QStringView b)
@@ -96,11 +98,7 @@ QString IniDocument::toText() const
 
 IniDocument::Section* IniDocument::findSection(QStringView name)
 {
-    for (Section& section : m_sections) {
-        if (sameName(section.name, name))
-            return &section;
-    }
-    return nullptr;
+    return const_cast<Section*>(std::as_const(*this).findSection(name));
 }
 
 const IniDocument::Section* IniDocument::findSection(QStringView name) const

@@ -46,8 +46,9 @@ public:
 private:
     std::nullopt_t fail(const QString& message)
     {
+        // The position goes into the text too: callers often show only the message.
         if (m_error.message.isEmpty())
-            m_error = JsonParseError{m_pos, message};
+            m_error = JsonParseError{m_pos, QStringLiteral("%1 an Position %2").arg(message).arg(m_pos)};
         return std::nullopt;
     }
 

@@ -110,7 +110,7 @@ TEST(LenientJson, ErrorsCarryTheirPosition)
         JsonParseError error;
         EXPECT_FALSE(parseLenientJson(QString::fromUtf8(c.text), &error).has_value()) << c.text;
         EXPECT_EQ(error.position, c.position) << c.text;
-        EXPECT_FALSE(error.message.isEmpty()) << c.text;
+        EXPECT_TRUE(error.message.endsWith(QStringLiteral(" an Position %1").arg(c.position))) << c.text;
     }
 }
 
