@@ -18,6 +18,8 @@ QFont FontSampleDelegate::sampleFont(const QModelIndex& index)
 {
     QFont font(index.data(Qt::DisplayRole).toString());
     font.setPointSize(samplePointSize);
+    font.setWeight(QFont::Normal); // not the bold of the combo
+    font.setItalic(false);
     return font;
 }
 
@@ -44,6 +46,14 @@ void FontSampleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setFont(sampleFont(index));
     painter->drawText(sampleRect, Qt::AlignVCenter | Qt::AlignLeft, sampleText());
     painter->restore();
+}
+
+int FontSampleDelegate::entryWidth()
+{
+    // Wide fonts need more than the default font; this leaves room for most.
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPointSize(samplePointSize);
+    return 4 + nameWidth + gap + QFontMetrics(wide).horizontalAdvance(sampleText()) * 5 / 4 + 8;
 }
 
 QSize FontSampleDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

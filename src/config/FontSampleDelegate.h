@@ -13,6 +13,8 @@ public:
 
     static QString sampleText();
     static constexpr int samplePointSize = 14;
+    // Width of an entry: the name column and the example at its widest.
+    static int entryWidth();
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

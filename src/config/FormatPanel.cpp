@@ -1,7 +1,7 @@
 #include "FormatPanel.h"
 
 #include "ColorRef.h"
-#include "FontSampleDelegate.h"
+#include "FontNameCombo.h"
 #include "FontSizeCombo.h"
 #include "FormatTableModel.h"
 #include "FormatTables.h"
@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -31,7 +32,7 @@ FormatPanel::FormatPanel(FormatTableModel& table, int row, QWidget* parent)
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(6, 6, 6, 8);
     layout->setSpacing(2);
 
     QFont bold = font();
@@ -52,10 +53,8 @@ FormatPanel::FormatPanel(FormatTableModel& table, int row, QWidget* parent)
     }
 
     addCaption(QStringLiteral("Schriftart"));
-    m_font = new QFontComboBox(this);
+    m_font = new FontNameCombo(this);
     m_font->setFont(bold);
-    m_font->setItemDelegate(new FontSampleDelegate(m_font));
-    m_font->view()->setMinimumWidth(FontSampleDelegate().sizeHint({}, {}).width());
     layout->addWidget(m_font);
     connect(m_font, &QComboBox::activated, this, [this] {
         if (!m_refreshing)
@@ -117,6 +116,7 @@ FormatPanel::FormatPanel(FormatTableModel& table, int row, QWidget* parent)
 QLabel* FormatPanel::addCaption(const QString& caption)
 {
     auto* label = new QLabel(caption, this);
+    label->setWordWrap(true);
     layout()->addWidget(label);
     return label;
 }
@@ -201,5 +201,8 @@ void FormatPanel::showColourMark()
 {
     QPixmap mark(12, 12);
     mark.fill(toQColor(HexTextToColor(m_farbe->text())));
+    QPainter painter(&mark);
+    painter.setPen(Qt::gray); // keeps a white mark visible on the white edit
+    painter.drawRect(mark.rect().adjusted(0, 0, -1, -1));
     m_colourMark->setIcon(QIcon(mark));
 }

@@ -33,6 +33,13 @@ void PanelGrid::setTable(FormatTableModel* table)
     m_table = table;
     if (!table)
         return;
+    if (m_panelHeight == 0) {
+        // Measured once on a panel of an empty table, so the grid has its height before it has rows.
+        FormatPanel probe(*table, 0);
+        probe.setFixedWidth(panelWidth());
+        m_panelHeight = probe.sizeHint().height();
+        updateGeometry();
+    }
     m_connections = {
         connect(table, &QAbstractItemModel::rowsInserted, this, [this] { syncPanels(); }),
         connect(table, &QAbstractItemModel::rowsRemoved, this, [this] { syncPanels(); }),
@@ -115,7 +122,6 @@ QSize PanelGrid::sizeHint() const
 QSize PanelGrid::minimumSizeHint() const
 {
     // Tall enough for a panel and the sideways scroll bar.
-    FormatPanel* any = m_panels.isEmpty() ? nullptr : m_panels.first();
-    const int panelHeight = any ? any->sizeHint().height() : 200;
+    const int panelHeight = m_panelHeight > 0 ? m_panelHeight : 200;
     return {200, panelHeight + horizontalScrollBar()->sizeHint().height() + 2 * frameWidth()};
 }

@@ -52,4 +52,5 @@ private:
     QHBoxLayout* m_layout;
     QList<FormatPanel*> m_panels;
     QList<QMetaObject::Connection> m_connections;
+    int m_panelHeight = 0;
 };

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -142,6 +143,14 @@ void Tf_root::showEvent(QShowEvent* event)
     unsetCursor();
     setWindowTitle(QStringLiteral("ZielblickConfig V1.3"));
     setFixedSize(windowWidth, sizeHint().height());
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = geometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
     QWidget::showEvent(event);
 }
 
@@ -205,6 +214,7 @@ void Tf_root::ti_startTimer()
 
     P_Einstellungen->setCurrentWidget(LMDTabSheet2);
     P_Einstellungen->show();
+    P_Einstellungen->setFocus(); // the pages can be switched from the keyboard right away
     LMDTabSheet2AfterShowPage();
 }
 

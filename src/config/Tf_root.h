@@ -136,4 +136,5 @@ private:
     QImage m_logo; // "logo.png", reduced to the size of the previews
     bool m_afterScrollOn = true;
     bool m_saved = false;
+    bool m_placed = false;
 };

@@ -131,7 +131,8 @@ QWidget* Tf_root::buildDarstellungUpperPart()
     lines->addWidget(e_anzahlzeilen);
     e_timeoutleereZeile = makeNumberEdit(part, 3, 32);
     lines->addLayout(row({makeLabel(QStringLiteral("alle"), part), e_timeoutleereZeile,
-                          makeLabel(QStringLiteral("Sekunden eine leere Zeile einfügen"), part)}));
+                          makeLabel(QStringLiteral("Sekunden eine"), part)}));
+    lines->addWidget(makeLabel(QStringLiteral("leere Zeile einfügen"), part));
     lines->addStretch(1);
     layout->addLayout(lines);
     layout->addWidget(new DashedLine(Qt::Vertical, part));
@@ -152,12 +153,12 @@ QWidget* Tf_root::buildDarstellungUpperPart()
     layout->addWidget(new DashedLine(Qt::Vertical, part));
 
     // Logo and its time-out
-    const QSize previewSize(150, 84);
+    const QSize previewSize(144, 80);
     auto* logo = column();
     logo->addWidget(makeLabel(QStringLiteral("Logo"), part));
     e_timeoutlogo = makeNumberEdit(part, 3, 32);
-    logo->addLayout(row({makeLabel(QStringLiteral("Logo zeigen nach"), part), e_timeoutlogo,
-                         makeLabel(QStringLiteral("Sekunden ohne Detektion"), part)}));
+    logo->addLayout(row({makeLabel(QStringLiteral("Logo zeigen nach"), part), e_timeoutlogo}));
+    logo->addWidget(makeLabel(QStringLiteral("Sekunden ohne Detektion"), part));
     sh_logo = new ColorSwatch(nullptr);
     sh_logo->setCursor(Qt::ArrowCursor);
     img_logo = new ScaledImage(sh_logo);

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The configuration tool's four pages, with a realistic settings file and a logo with transparency.
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A folder of its own: the tool reads Zielblick.ini beside its executable and logo.png from its
+# working folder, and the display's screenshots keep theirs.
+cp "$ZB_BIN/ZielblickConfig" "$work/"
+cp "$ZB_ROOT/assets/demo/logo.png" "$work/logo.png"
+cat >"$work/Zielblick.ini" <<'INI'
+[Optionen]
+CVHost=zeitnahme-pc
+CVHostSES=nein
+CVVANummer=auto
+VollBild=ja
+AnzahlZeilen=14
+TimeoutleereZeile=8
+HintergrundFarbe=#0B1630
+TimeoutLogo=45
+TransparenzLogo=60
+ZweiteZeileFarbe=#17295A
+InfoZeileFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"48","farbe":"#FFD24A","fett":"true","ausrichtung":"rechts","anzahlzeichen":"5"},"2":{"schriftname":"PT Sans","schriftgroesse":"48","farbe":"#FFFFFF","fett":"true","ausrichtung":"links","anzahlzeichen":"22"},"3":{"schriftname":"PT Sans Narrow","schriftgroesse":"40","farbe":"#A9C7FF","fett":"false","ausrichtung":"links","anzahlzeichen":"22"},"4":{"schriftname":"DejaVu Sans","schriftgroesse":"36","farbe":"#7CFC9A","fett":"false","ausrichtung":"mitte","anzahlzeichen":"6"},"5":{"schriftname":"PT Sans","schriftgroesse":"48","farbe":"#7CFC9A","fett":"true","ausrichtung":"rechts","anzahlzeichen":"8"},"6":{"schriftname":"PT Sans","schriftgroesse":"32","farbe":"#C0C0C0","fett":"false","ausrichtung":"rechts","anzahlzeichen":"4"}}
+UeberschriftFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#FF7A1A","fett":"true","text":"Nr."},"2":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#FF7A1A","fett":"true","text":"Name"},"3":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#FF7A1A","fett":"true","text":"Verein"},"4":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#FF7A1A","fett":"true","text":"AK"},"5":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#FF7A1A","fett":"true","text":"Zeit"},"6":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#FF7A1A","fett":"true","text":"Pl."}}
+SNRInfoFelderFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"60","farbe":"#FFD24A","fett":"true"},"2":{"schriftname":"PT Sans","schriftgroesse":"36","farbe":"#FFFFFF","fett":"true"},"3":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#A9C7FF","fett":"false"},"4":{"schriftname":"PT Sans","schriftgroesse":"24","farbe":"#C0C0C0","fett":"false"}}
+InfoZeile=Startnr,Vorname&" "&Nachname,Verein,AK,Zeit,Platz
+mitUeberschrift=ja
+mitStartNrInfo=ja
+SNRInfoFelder=Startnr,Name,Verein,"AK "&[AK]&"\n"&Nation
+StartNrInFeld=
+erstesEF=1
+letztesEF=3
+INI
+
+cd "$work"
+./ZielblickConfig >/dev/null 2>&1 &
+pid=$!
+
+wid=""
+for _ in $(seq 50); do
+  wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.2
+done
+[ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
+sleep 1.5 # the start timer loads, then the page control shows
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+
+page() { # NAME: the window alone
+  import -window "$wid" "$ZB_SHOTS/config-$1.png"
+  echo "saved $ZB_SHOTS/config-$1.png"
+}
+next_page() { xdotool key ctrl+Tab; sleep 0.6; }
+
+page darstellung
+
+# The font list of the first column, with its examples in each font.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --window "$wid" 153 354 click 1
+sleep 0.8
+import -window root -crop "900x700+$X+$Y" +repage "$ZB_SHOTS/config-schriftarten.png"
+echo "saved $ZB_SHOTS/config-schriftarten.png"
+xdotool key Escape
+sleep 0.3
+next_page; page ueberschrift
+next_page; page startnummerninfo
+next_page; page verbindung
