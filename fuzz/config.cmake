@@ -1,2 +1,2 @@
-zb_add_fuzzer(config_format_text_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/config_format_text_fuzz.cpp
+zb_add_fuzzer(config_format_text_fuzzer SOURCES ${CMAKE_CURRENT_LIST_DIR}/config_format_text_fuzzer.cpp
   LIBS zb_config_tables)
