@@ -1,7 +1,7 @@
 #include "ParticipantQuery.h"
 
 #include "Expression.h"
-#include "FieldListSplit.h"
+#include "FieldList.h"
 #include "FieldNames.h"
 #include "JsonText.h"
 
@@ -61,7 +61,8 @@ std::optional<QString> participantFields(const RaceEvent& event, const Participa
 {
     // Written by hand: a QJsonObject would sort the members and merge equal names.
     QString out = QStringLiteral("{");
-    const QStringList items = splitFieldList(fieldList);
+    QStringList items;
+    SetDelimitedTextStrict(fieldList, items);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QString why;
         const auto expression = Expression::parse(items[i], &why);

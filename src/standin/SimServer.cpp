@@ -1,7 +1,7 @@
 #include "SimServer.h"
 
 #include "EventText.h"
-#include "FieldListSplit.h"
+#include "FieldList.h"
 #include "FieldNames.h"
 #include "JsonText.h"
 #include "ParticipantQuery.h"
@@ -246,7 +246,7 @@ QJsonValue SimServer::addTrigger(ClientId client, const CallParams& p)
     requireConnection();
     Trigger trigger;
     trigger.owner = client;
-    trigger.items = splitFieldList(expression);
+    SetDelimitedTextStrict(expression, trigger.items);
     for (const QString& item : trigger.items) {
         QString why;
         const auto parsed = Expression::parse(item, &why);

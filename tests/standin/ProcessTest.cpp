@@ -1,0 +1,232 @@
+#include "WireMessage.h"
+
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgram = QStringLiteral(ZB_BIN_DIR "/chronovis-sim");
+
+// A chronovis-sim of its own on a private runtime folder, so no stand-in a person runs is met.
+class SimProcess
+{
+public:
+    SimProcess() { m_env.insert("XDG_RUNTIME_DIR", m_dir.path()); }
+    ~SimProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    QProcessEnvironment& env() { return m_env; }
+    QString socketPath() const { return m_dir.filePath("chronovis-automation"); }
+
+    bool start(const QStringList& args = {"--rate", "0"})
+    {
+        m_process.setProcessEnvironment(m_env);
+        m_process.setReadChannel(QProcess::StandardError);
+        m_process.start(kProgram, args);
+        const QDeadlineTimer deadline(10000);
+        while (!m_log.contains("bereit") && !deadline.hasExpired()) {
+            if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning)
+                return false;
+            m_log += m_process.readAllStandardError();
+        }
+        return m_log.contains("bereit");
+    }
+
+    // Runs chronovis-sim once more with these arguments; returns exit code, stdout and stderr.
+    std::tuple<int, QString, QString> run(const QStringList& args)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.start(kProgram, args);
+        p.waitForFinished(30000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QString send(const QString& method, const QString& params = {})
+    {
+        const auto [code, out, err] = run({"--send", method, params});
+        EXPECT_EQ(code, 0) << err.toStdString();
+        return out;
+    }
+
+    int finish(QByteArray* log)
+    {
+        m_process.waitForFinished(10000);
+        *log = m_log + m_process.readAllStandardError();
+        return m_process.exitCode();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env = QProcessEnvironment::systemEnvironment();
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+// A client speaking the wire protocol directly.
+class Client
+{
+public:
+    explicit Client(const QString& path)
+    {
+        m_socket.connectToServer(path);
+        EXPECT_TRUE(m_socket.waitForConnected(5000));
+    }
+
+    void write(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+
+    // The next line, or nothing when the connection ends first.
+    std::optional<QByteArray> readLine()
+    {
+        const QDeadlineTimer deadline(10000);
+        while (!m_socket.canReadLine()) {
+            if (deadline.hasExpired() || m_socket.state() != QLocalSocket::ConnectedState ||
+                !m_socket.waitForReadyRead(int(deadline.remainingTime())))
+                return m_socket.canReadLine() ? std::optional(m_socket.readLine()) : std::nullopt;
+        }
+        return m_socket.readLine();
+    }
+
+    WireMessage call(const QString& method, const QJsonArray& params = {})
+    {
+        write(encodeRequest(++m_id, method, params));
+        for (;;) {
+            const auto line = readLine();
+            if (!line)
+                return {};
+            auto m = parseWireLine(line->trimmed());
+            if (m && m->id == m_id && m->kind != WireMessage::Kind::Event)
+                return *m;
+        }
+    }
+
+    QLocalSocket& socket() { return m_socket; }
+
+private:
+    QLocalSocket m_socket;
+    qint64 m_id = 0;
+};
+
+} // namespace
+
+TEST(ChronovisSim, AnswersSendAndRunsOncePerUser)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start());
+    EXPECT_EQ(sim.send("Sim.Triggers"), "0");
+    EXPECT_EQ(sim.send("Application.ConnectSES", "[\"localhost\"]"), "null");
+    EXPECT_EQ(sim.send("SES.ConnectionState"), "1");
+
+    const auto [code, out, err] = sim.run({});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(err.contains("läuft bereits")) << err.toStdString();
+
+    const auto [errCode, errOut, errText] = sim.run({"--send", "Sim.SetState", "[\"x\"]"});
+    EXPECT_EQ(errCode, 1);
+    EXPECT_TRUE(errText.contains("Parameter 1 muss eine ganze Zahl")) << errText.toStdString();
+    EXPECT_EQ(std::get<0>(sim.run({"--send", "Sim.SetState", "not json"})), 2);
+
+    EXPECT_EQ(sim.send("Sim.Quit"), "null");
+    QByteArray log;
+    EXPECT_EQ(sim.finish(&log), 0);
+    EXPECT_FALSE(QFile::exists(sim.socketPath()));
+}
+
+TEST(ChronovisSim, TriggersGoWhenTheClientDisconnects)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start());
+    {
+        Client client(sim.socketPath());
+        EXPECT_EQ(client.call("Application.ConnectSES", {"127.0.0.1"}).kind, WireMessage::Kind::Result);
+        EXPECT_EQ(client.call("Triggers.AddTrigger", {0, 0, 0, "InsertResult,Bib", ""}).result.toInteger(),
+                  1);
+        EXPECT_EQ(sim.send("Sim.Triggers"), "1");
+    }
+    const QDeadlineTimer deadline(5000);
+    QString count;
+    while ((count = sim.send("Sim.Triggers")) != "0" && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_EQ(count, "0");
+}
+
+TEST(ChronovisSim, SurvivesGarbageAndCutsOffOverLongLines)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start());
+    Client garbage(sim.socketPath());
+    garbage.write(QByteArray("\x00\xff{]\n", 5));
+    const auto answer = garbage.readLine();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->contains("ungültige Anfrage"));
+    EXPECT_EQ(garbage.call("SES.ConnectionState").result.toInteger(), 0);
+
+    Client flood(sim.socketPath());
+    flood.write(QByteArray(2 * 1024 * 1024, 'x'));
+    const auto cutOff = flood.readLine();
+    ASSERT_TRUE(cutOff);
+    EXPECT_TRUE(cutOff->contains("länger als"));
+    EXPECT_FALSE(flood.readLine()); // and the connection ends
+
+    EXPECT_EQ(garbage.call("SES.ConnectionState").kind, WireMessage::Kind::Result);
+}
+
+TEST(ChronovisSim, NeverLogsPasswords)
+{
+    SimProcess sim;
+    sim.env().insert("CHRONOVIS_SES_PASSWORD", "Zugang-42");
+    ASSERT_TRUE(sim.start());
+    Client client(sim.socketPath());
+    client.call("Application.ConnectSES", {"ses.chronovis.net"});
+    EXPECT_EQ(client.call("Application.Login", {"4711", "Zugang-42", ""}).kind, WireMessage::Kind::Result);
+    EXPECT_EQ(client.call("SES.ConnectionState").result.toInteger(), 1);
+    client.call("Application.OpenFileByGUID", {"{A3D9E6F2-1C57-4B0A-8E34-6F2C9D7B1A45}", "geheim"});
+    const QString calls = sim.send("Sim.Calls");
+    sim.send("Sim.Quit");
+    QByteArray log;
+    sim.finish(&log);
+    for (const char* secret : {"Zugang-42", "geheim"}) {
+        EXPECT_FALSE(log.contains(secret)) << secret;
+        EXPECT_FALSE(calls.contains(secret)) << secret;
+    }
+    EXPECT_TRUE(log.contains("Application.Login [\"4711\", <password>, \"\"] -> ok")) << log.toStdString();
+}
+
+TEST(ChronovisSim, ClearErrorsWithoutServerAndForBadEventFiles)
+{
+    SimProcess sim;
+    const auto [code, out, err] = sim.run({"--send", "Sim.Triggers"});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(err.contains("chronovis-sim läuft nicht")) << err.toStdString();
+
+    const auto [badCode, badOut, badErr] =
+        sim.run({"--event-file", ZB_TEST_DATA_DIR "/standin/missing.json"});
+    EXPECT_EQ(badCode, 2);
+    EXPECT_TRUE(badErr.contains("missing.json")) << badErr.toStdString();
+
+    EXPECT_EQ(std::get<0>(sim.run({"--rate", "fast"})), 2);
+}
+
+TEST(ChronovisSim, ServesAnEventFile)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({"--rate", "0", "--event-file", ZB_TEST_DATA_DIR "/standin/events.json"}));
+    sim.send("Application.ConnectSES", "[\"localhost\"]");
+    EXPECT_EQ(sim.send("File.ListEvents", "[\"\",0,0,0,0,0,\"\",9,0,0]"),
+              "[{\"id\":\"{66666666-7777-8888-9999-000000000000}\",\"name\":\"Vereinsmeisterschaft\"}]");
+    sim.send("Sim.Quit");
+}
