@@ -4,10 +4,17 @@ namespace {
 
 constexpr ColorRef White = 0x00FFFFFF;
 
-bool isAsciiHexDigit(QChar c)
+// QString::toUInt would accept a sign or blanks; the colour rule wants plain hex digits.
+int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
 }
 
 } // namespace
@@ -30,10 +37,10 @@ ColorRef HexTextToColor(const QString& text)
     const QString number = QStringLiteral("00") + blue + green + red;
     ColorRef value = 0;
     for (QChar c : number) {
-        // QString::toUInt would accept a sign or blanks; the colour rule wants plain hex digits.
-        if (!isAsciiHexDigit(c))
+        const int digit = hexDigitValue(c);
+        if (digit < 0)
             return White;
-        value = value * 16 + static_cast<ColorRef>(QStringView(&c, 1).toUInt(nullptr, 16));
+        value = value * 16 + ColorRef(digit);
     }
     return value;
 }
