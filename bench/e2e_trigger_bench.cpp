@@ -1,8 +1,10 @@
 // Detections at a fixed rate from the stand-in into the real display window (offscreen): lines
 // handled per second, latency from sending the trigger to the painted line, backlog, and the
 // resident memory over a long run.
+#include "AutomationClient.h"
 #include "GeneralError.h"
 #include "Options.h"
+#include "TTransparentRichEdit.h"
 #include "Tf_anz.h"
 #include "panels_standin.h"
 
@@ -11,11 +13,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,19 +63,46 @@ long residentKiB()
     return -1;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Send times of the detections whose lines have not been painted yet. The sender thread adds,
+// the display thread takes.
+class SendLog
+{
+public:
+    void sent(Clock::time_point at)
+    {
+        std::lock_guard lock(m_mutex);
+        m_times.push_back(at);
+    }
+    std::optional<Clock::time_point> takeOldest()
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_times.empty())
+            return std::nullopt;
+        const Clock::time_point at = m_times.front();
+        m_times.pop_front();
+        return at;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<Clock::time_point> m_times;
+};
+
 // Notes when the list has been painted, and which lines that painting showed for the first time.
 class PaintWatch : public QObject
 {
 public:
-    PaintWatch(Tf_anz& display) : m_display(display) { display.anz->viewport()->installEventFilter(this); }
+    PaintWatch(Tf_anz& display, SendLog& log) : m_display(display), m_log(log)
+    {
+        m_linesBase = display.triggerLinesWritten();
+        display.anz->viewport()->installEventFilter(this);
+    }
     ~PaintWatch() override { m_display.anz->viewport()->removeEventFilter(this); }
 
-    std::deque<qint64> sentAt; // ns on `clock`, one per detection sent and not yet painted
     std::vector<double> latenciesMs;
-    QElapsedTimer clock;
-    qint64 linesBase = 0;
-
-    qint64 painted() const { return m_painted; }
+    std::atomic<qint64> painted{0};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -78,30 +113,36 @@ protected:
         m_inPaint = true;
         QCoreApplication::sendEvent(watched, event);
         m_inPaint = false;
-        const qint64 now = clock.nsecsElapsed();
-        const qint64 written = m_display.triggerLinesWritten() - linesBase;
-        while (m_painted < written && !sentAt.empty()) {
-            latenciesMs.push_back(double(now - sentAt.front()) / 1e6);
-            sentAt.pop_front();
-            ++m_painted;
+        const Clock::time_point now = Clock::now();
+        const qint64 written = m_display.triggerLinesWritten() - m_linesBase;
+        while (painted < written) {
+            const std::optional<Clock::time_point> sentAt = m_log.takeOldest();
+            if (!sentAt)
+                break;
+            latenciesMs.push_back(std::chrono::duration<double, std::milli>(now - *sentAt).count());
+            ++painted;
         }
         return true;
     }
 
 private:
     Tf_anz& m_display;
+    SendLog& m_log;
+    qint64 m_linesBase = 0;
     bool m_inPaint = false;
-    qint64 m_painted = 0;
 };
 
 class Harness
 {
 public:
+    // Made on first use, ended before the application object (see main()).
     static Harness& get()
     {
-        static Harness harness;
-        return harness;
+        if (!s_instance)
+            s_instance.reset(new Harness);
+        return *s_instance;
     }
+    static void end() { s_instance.reset(); }
     bool ready() const { return m_ready; }
     const QString& error() const { return m_error; }
     Tf_anz& display() { return *m_display; }
@@ -126,6 +167,7 @@ private:
         m_ready = m_error.isEmpty() && m_display->isVisible();
     }
 
+    static inline std::unique_ptr<Harness> s_instance;
     QTemporaryDir m_dir;
     PanelsStandIn m_standIn;
     std::unique_ptr<Tf_anz> m_display;
@@ -142,37 +184,68 @@ struct RunResult
     std::vector<double> latenciesMs;
 };
 
-// Sends `count` detections at `rate` per second (0: as fast as the display keeps up, at most
-// `window` outstanding) and runs the display's event loop in between; waits for the last line.
+// The timing application's side: a thread of its own sends `count` detections through the
+// stand-in at `rate` per second (0: as fast as the display keeps up, at most `window` lines
+// outstanding), while this thread runs the display's event loop until the last line is painted.
 RunResult runDetections(double rate, qint64 count, qint64 window = 64)
 {
     Harness& h = Harness::get();
-    PaintWatch watch(h.display());
-    watch.linesBase = h.display().triggerLinesWritten();
+    SendLog log;
+    PaintWatch watch(h.display(), log);
     watch.latenciesMs.reserve(size_t(count));
-    watch.clock.start();
-    RunResult r;
-    const qint64 intervalNs = rate > 0 ? qint64(1e9 / rate) : 0;
-    qint64 nextNs = 0;
-    while (r.sent < count) {
-        const qint64 now = watch.clock.nsecsElapsed();
-        const bool due = rate > 0 ? now >= nextNs : r.sent - watch.painted() < window;
-        if (due) {
-            watch.sentAt.push_back(watch.clock.nsecsElapsed());
-            h.standIn().call(QStringLiteral("Sim.Inject"), {int(r.sent % kParticipants) + 100, 2});
-            ++r.sent;
-            nextNs += intervalNs;
+    std::atomic<qint64> sent{0};
+    std::atomic<bool> senderDone{false};
+    QString senderError;
+
+    const Clock::time_point start = Clock::now();
+    std::thread sender([&] {
+        AutomationClient control;
+        control.setServerProgram(QStringLiteral("/nonexistent/chronovis-sim"));
+        control.setStartWaitMs(0);
+        const auto interval =
+            rate > 0 ? std::chrono::nanoseconds(qint64(1e9 / rate)) : std::chrono::nanoseconds(0);
+        Clock::time_point next = start;
+        try {
+            for (qint64 i = 0; i < count; ++i) {
+                if (rate > 0) {
+                    std::this_thread::sleep_until(next);
+                    next += interval;
+                } else {
+                    while (i - watch.painted >= window)
+                        std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
+                log.sent(Clock::now());
+                control.call(QStringLiteral("Sim.Inject"), {int(i % kParticipants) + 100, 2});
+                ++sent;
+            }
+        } catch (const std::exception& e) {
+            senderError = QString::fromUtf8(e.what());
         }
-        QCoreApplication::processEvents();
-        r.maxBacklog = std::max(r.maxBacklog, r.sent - watch.painted());
+        senderDone = true;
+    });
+
+    RunResult r;
+    QTimer wake; // the loop below looks at the counters at least this often
+    wake.start(20);
+    Clock::time_point lastProgress = Clock::now();
+    qint64 lastPainted = 0;
+    while (!(senderDone && watch.painted >= sent)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        r.maxBacklog = std::max(r.maxBacklog, sent - watch.painted);
+        if (watch.painted != lastPainted) {
+            lastPainted = watch.painted;
+            lastProgress = Clock::now();
+        } else if (senderDone && Clock::now() - lastProgress > std::chrono::seconds(10)) {
+            break; // lines lost: reported as sent > lines
+        }
     }
-    QElapsedTimer grace;
-    grace.start();
-    while (watch.painted() < r.sent && grace.elapsed() < 10000)
-        QCoreApplication::processEvents();
-    r.seconds = double(watch.clock.nsecsElapsed()) / 1e9;
-    r.painted = watch.painted();
+    sender.join();
+    r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    r.sent = sent;
+    r.painted = watch.painted;
     r.latenciesMs = std::move(watch.latenciesMs);
+    if (!senderError.isEmpty())
+        std::fprintf(stderr, "sending stopped: %s\n", qPrintable(senderError));
     return r;
 }
 
@@ -243,5 +316,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Harness::end();
     return 0;
 }

@@ -2,6 +2,8 @@
 # The display with the demo settings and a few detections, then the start-number info window
 # with a participant. Runs in a folder of its own, so build/bin keeps its settings file.
 set -euo pipefail
+# xvfb-run goes through sh, which may drop the exported helper.
+declare -F shot >/dev/null || shot() { import -window root "$ZB_SHOTS/$1.png"; echo "saved $ZB_SHOTS/$1.png"; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$ZB_BIN/Zielblick" "$ZB_BIN/chronovis-sim" "$work/"

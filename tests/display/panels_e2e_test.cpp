@@ -3,6 +3,7 @@
 #include "Options.h"
 #include "RowList.h"
 #include "StartNrInfoHost.h"
+#include "TTransparentRichEdit.h"
 #include "TCVApplication.h"
 #include "Tf_anz.h"
 #include "Tf_text.h"
