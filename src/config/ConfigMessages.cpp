@@ -1,5 +1,6 @@
 #include "ConfigMessages.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
 
@@ -14,7 +15,7 @@ void showConfigError(QWidget* parent, const QString& message)
         errorSink(message);
         return;
     }
-    QMessageBox::critical(parent, QStringLiteral("ZielblickConfig"), message);
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), message);
 }
 
 ConfigErrorSink setConfigErrorSink(ConfigErrorSink sink)

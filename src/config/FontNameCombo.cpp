@@ -9,6 +9,7 @@
 FontNameCombo::FontNameCombo(QWidget* parent) : QFontComboBox(parent)
 {
     setItemDelegate(new FontSampleDelegate(this));
+    setInsertPolicy(QComboBox::NoInsert); // a typed name must not join the list of installed fonts
 }
 
 void FontNameCombo::showPopup()

@@ -7,7 +7,6 @@
 #include "FormatTextConversion.h"
 #include "Options.h"
 #include "PanelGrid.h"
-#include "ProtectedPassword.h"
 #include "SettingsKeys.h"
 
 #include <QCheckBox>
@@ -179,8 +178,10 @@ void Tf_root::ti_startTimer()
         rb_lokalClick();
     }
     e_kundennummer->setText(ReadOption(Key::CVKundennummer, toolDefault(Key::CVKundennummer)));
-    e_kdpasswort->setText(ReadPasswordOption(Key::CVKDPasswort));
-    e_vapasswort->setText(ReadPasswordOption(Key::CVVAPasswort));
+    m_kdPasswort = loadPassword(Key::CVKDPasswort);
+    m_vaPasswort = loadPassword(Key::CVVAPasswort);
+    e_kdpasswort->setText(m_kdPasswort.clear);
+    e_vapasswort->setText(m_vaPasswort.clear);
     e_vanr->setText(ReadOption(Key::CVVANummer, toolDefault(Key::CVVANummer)));
 
     cb_vollbild->setChecked(ReadOptionYesNo(Key::VollBild, toolDefault(Key::VollBild)));

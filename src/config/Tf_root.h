@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoredPassword.h"
+
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -133,6 +135,8 @@ private:
 
     QStringList m_infoZeileItems;
     QStringList m_snrInfoItems;
+    LoadedPassword m_kdPasswort;
+    LoadedPassword m_vaPasswort;
     QImage m_logo; // "logo.png", reduced to the size of the previews
     bool m_afterScrollOn = true;
     bool m_saved = false;

@@ -8,7 +8,6 @@
 #include "LogoComposition.h"
 #include "Options.h"
 #include "PanelGrid.h"
-#include "ProtectedPassword.h"
 #include "ScaledImage.h"
 #include "SettingsError.h"
 #include "SettingsKeys.h"
@@ -34,6 +33,9 @@ void Tf_root::b_endeClick()
         // What was written stays written; the operator can fix the cause and save again.
         showConfigError(this, error.message());
         return;
+    } catch (const std::exception& error) {
+        showConfigError(this, QString::fromLocal8Bit(error.what()));
+        return;
     }
     m_saved = true;
     close();
@@ -45,8 +47,8 @@ void Tf_root::saveAll()
     WriteOption(Key::CVHost, e_server->text());
     WriteOptionYesNo(Key::CVHostSES, rb_imInet->isChecked());
     WriteOption(Key::CVKundennummer, e_kundennummer->text());
-    WritePasswordOption(Key::CVKDPasswort, e_kdpasswort->text());
-    WritePasswordOption(Key::CVVAPasswort, e_vapasswort->text());
+    savePassword(Key::CVKDPasswort, e_kdpasswort->text(), e_kdpasswort->isModified(), m_kdPasswort);
+    savePassword(Key::CVVAPasswort, e_vapasswort->text(), e_vapasswort->isModified(), m_vaPasswort);
     WriteOption(Key::CVVANummer, e_vanr->text());
     WriteOptionYesNo(Key::VollBild, cb_vollbild->isChecked());
     WriteOption(Key::AnzahlZeilen, e_anzahlzeilen->text());

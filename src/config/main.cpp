@@ -6,7 +6,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Chronovis Detektion"));
+    // The application title; message boxes carry it. Set as the name, not the display name, so
+    // that window titles stay exactly as the window sets them.
+    QApplication::setApplicationName(QStringLiteral("Chronovis Detektion"));
     QApplication::setStyle(new ConfigStyle);
     Tf_root window;
     window.show();

@@ -1,6 +1,7 @@
 #include "Tf_root.h"
 
 #include "ColorSwatch.h"
+#include "FontSizeCombo.h"
 #include "FormatPanel.h"
 #include "FormatTables.h"
 #include "Options.h"
@@ -11,6 +12,7 @@
 #include "SettingsKeys.h"
 
 #include <QCheckBox>
+#include <QFontComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,4 +292,38 @@ TEST_F(ConfigWindow, BrokenLogoIsReportedAndLeavesPreviewsEmpty)
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(w->img_logo->isHidden());
     EXPECT_TRUE(w->img_logo_trans->image().isNull());
+}
+
+TEST_F(ConfigWindow, PasswordThatCannotBeRecoveredHereSurvivesASave)
+{
+    const QString foreign =
+        QStringLiteral("zbpw1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+    ASSERT_TRUE(isProtectedPassword(foreign));
+    writeIni("CVKDPasswort=" + foreign.toLatin1() + "\r\nCVVAPasswort=" + foreign.toLatin1() + "\r\n");
+    auto w = openWindow();
+    EXPECT_EQ(w->e_kdpasswort->text(), "");
+    QTest::keyClicks(w->e_vapasswort, "neu");
+    w->b_endeClick();
+    ASSERT_TRUE(w->saved());
+    EXPECT_EQ(ReadOption(Key::CVKDPasswort, {}), foreign);
+    EXPECT_EQ(ReadPasswordOption(Key::CVVAPasswort), "neu");
+}
+
+TEST_F(ConfigWindow, FontCombosFollowTheirRowIgnoringCase)
+{
+    writeIni("InfoZeileFormat={\"1\":{\"schriftname\":\"pt serif\",\"schriftgroesse\":\"40\"},"
+             "\"2\":{\"schriftname\":\"Myriad Pro\",\"schriftgroesse\":\"33\"}}\r\n"
+             "InfoZeile=Startnr,Name\r\n");
+    auto w = openWindow();
+    FormatPanel* first = w->dbcg_spalten->panel(0);
+    FormatPanel* second = w->dbcg_spalten->panel(1);
+    EXPECT_EQ(first->fontCombo()->currentText(), "PT Serif");
+    EXPECT_GE(first->fontCombo()->currentIndex(), 0);
+    EXPECT_EQ(first->sizeCombo()->currentText(), "40");
+    EXPECT_EQ(second->fontCombo()->currentIndex(), -1);
+    EXPECT_EQ(second->fontCombo()->currentText(), "Myriad Pro");
+    EXPECT_EQ(second->sizeCombo()->currentText(), "33");
+    // Showing a row never rewrites it.
+    EXPECT_EQ(w->mt_spalten->text(0, Field::schriftname), "pt serif");
+    EXPECT_EQ(w->mt_spalten->text(1, Field::schriftname), "Myriad Pro");
 }
