@@ -24,10 +24,9 @@ public:
                 auto* buffer = new WireLineBuffer;
                 connect(socket, &QLocalSocket::readyRead, this,
                         [this, socket, buffer] { serve(socket, *buffer); });
-                connect(socket, &QLocalSocket::disconnected, this, [socket, buffer] {
-                    delete buffer;
-                    socket->deleteLater();
-                });
+                // The buffer lives as long as the socket: a write inside serve() may close it.
+                connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
+                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
     }
@@ -79,7 +78,9 @@ FakeServer::FakeServer(Reply reply)
 
 FakeServer::~FakeServer()
 {
-    QMetaObject::invokeMethod(m_worker, &QObject::deleteLater);
+    // Gone for good, as a server process that ends: every connection closes.
+    QMetaObject::invokeMethod(
+        m_worker, [this] { delete m_worker; }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }

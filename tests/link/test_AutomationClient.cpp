@@ -1,13 +1,22 @@
+#include "AutomationSocketPath.h"
 #include "CVError.h"
+#include "EventuallyEq.h"
 #include "FakeServer.h"
 #include "PrivateRuntimeDir.h"
 #include "TCVApplication.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,7 +165,7 @@ TEST_F(AutomationClientTest, EventsDuringACallComeAfterItInOrder)
     FakeServer server(answering({{"Application.ConnectionName", {trigger("1"), trigger("2")}}}));
     callConnectionName();
     EXPECT_TRUE(received.isEmpty()) << "no handler runs inside the call";
-    QTRY_COMPARE(received, (QStringList{"1", "2"}));
+    EXPECT_EVENTUALLY_EQ(received, (QStringList{"1", "2"}));
 }
 
 TEST_F(AutomationClientTest, AHandlerNeverRunsInsideAnother)
@@ -174,7 +183,7 @@ TEST_F(AutomationClientTest, AHandlerNeverRunsInsideAnother)
     server.send({}); // make sure the connection exists before the idle event
     callConnectionName();
     server.send({trigger("0"), trigger("z")});
-    QTRY_COMPARE(received, (QStringList{"0", "z", "a", "b"}));
+    EXPECT_EVENTUALLY_EQ(received, (QStringList{"0", "z", "a", "b"}));
     EXPECT_EQ(deepest, 1);
 }
 
@@ -185,7 +194,7 @@ TEST_F(AutomationClientTest, LostConnectionIsReportedOnceAndTheNextCallReconnect
     QSignalSpy broke(&app, &TCVApplication::OnConnectionBroke);
     callConnectionName();
     EXPECT_THROW(app.CloseConnection(), CVError);
-    QTRY_COMPARE(broke.count(), 1);
+    EXPECT_EVENTUALLY_EQ(broke.count(), 1);
     EXPECT_EQ(received, QStringList{"last"}) << "what came before the close is still delivered";
     EXPECT_EQ(broke.at(0).at(0).value<QObject*>(), &app);
 
@@ -201,7 +210,7 @@ TEST_F(AutomationClientTest, ServerClosingWhileIdleIsReportedOnce)
     QSignalSpy broke(&app, &TCVApplication::OnConnectionBroke);
     callConnectionName();
     server.reset();
-    QTRY_COMPARE(broke.count(), 1);
+    EXPECT_EVENTUALLY_EQ(broke.count(), 1);
     QTest::qWait(50);
     EXPECT_EQ(broke.count(), 1);
 }
@@ -213,7 +222,7 @@ TEST_F(AutomationClientTest, ServerEventOnConnectionBrokeIsPassedOn)
     callConnectionName();
     server.send(
         {encodeEvent(QStringLiteral("OnConnectionBroke")), encodeEvent(QStringLiteral("OnSendProgress"))});
-    QTRY_COMPARE(broke.count(), 1);
+    EXPECT_EVENTUALLY_EQ(broke.count(), 1);
     EXPECT_NO_THROW(callConnectionName()) << "the socket itself is still up";
 }
 
@@ -223,7 +232,7 @@ TEST_F(AutomationClientTest, IdleGarbageDropsTheConnection)
     QSignalSpy broke(&app, &TCVApplication::OnConnectionBroke);
     callConnectionName();
     server.send({"\x01garbage"});
-    QTRY_COMPARE(broke.count(), 1);
+    EXPECT_EVENTUALLY_EQ(broke.count(), 1);
     EXPECT_NO_THROW(callConnectionName());
     EXPECT_EQ(server.connectionCount(), 2);
 }
@@ -260,4 +269,47 @@ TEST_F(AutomationClientTest, LanguageObjectPassesItsHandleBack)
     ASSERT_EQ(params.size(), 3);
     EXPECT_EQ(params[1], (QJsonArray{"lang-1", "de"}));
     EXPECT_EQ(params[2], (QJsonArray{"lang-1", "Startnr,Nachname", 0, -1, 0}));
+}
+
+TEST_F(AutomationClientTest, RefusesAServerOfAnotherUser)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to listen as another user";
+    // A shared folder, as /tmp is when XDG_RUNTIME_DIR is not set.
+    QFile::setPermissions(runtimeDir.path(), QFileDevice::Permissions(0x7711));
+    const QString shared = runtimeDir.path() + QStringLiteral("/shared");
+    QDir().mkdir(shared);
+    QFile::setPermissions(shared, QFileDevice::Permissions(0x7777));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
+    const QByteArray path = QFile::encodeName(automationSocketPath());
+
+    const pid_t child = ::fork();
+    if (child == 0) { // listens as "nobody" and waits to be killed
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+            ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    struct Reaper
+    {
+        pid_t pid;
+        ~Reaper()
+        {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } const reaper{child};
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QFile::decodeName(path)); }, 5000));
+    try {
+        app.Login(QStringLiteral("K-1"), QStringLiteral("geheim"), QString());
+        ADD_FAILURE() << "talked to a server of another user";
+    } catch (const CVError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("gehört nicht diesem Benutzer"))) << e.what();
+    }
 }

@@ -1,5 +1,6 @@
 #include "CVConnection.h"
 #include "CVError.h"
+#include "EventuallyEq.h"
 #include "OnlineServer.h"
 #include "Options.h"
 #include "PrivateRuntimeDir.h"
@@ -101,7 +102,7 @@ protected:
         EXPECT_EQ(StandIn::control(QStringLiteral("Sim.Triggers")).toInt(), 1);
         triggers.clear();
         StandIn::control(QStringLiteral("Sim.Inject"), {12, 1});
-        QTRY_COMPARE(triggers.size(), 1);
+        EXPECT_EVENTUALLY_EQ(triggers.size(), 1);
         QTest::qWait(100);
         EXPECT_EQ(triggers.size(), 1);
     }
@@ -334,7 +335,7 @@ TEST_F(CVConnectionTest, ReconnectAfterBreakKeepsExactlyOneTrigger)
 
     view.clear();
     StandIn::control(QStringLiteral("Sim.Break"));
-    QTRY_COMPARE(view.texts(), QStringList{"Verbindung zum CVServer verloren!!!"});
+    EXPECT_EVENTUALLY_EQ(view.texts(), QStringList{"Verbindung zum CVServer verloren!!!"});
     EXPECT_EQ(view.lines.last().color, silver);
     expectFailed();
 
@@ -354,7 +355,7 @@ TEST_F(CVConnectionTest, ReconnectAfterTheStandInDiedStartsANewOne)
 
     view.clear();
     standIn->kill();
-    QTRY_COMPARE(view.texts(), QStringList{"Verbindung zum CVServer verloren!!!"});
+    EXPECT_EVENTUALLY_EQ(view.texts(), QStringList{"Verbindung zum CVServer verloren!!!"});
     expectFailed();
 
     connection.ti_reconnectCVTimer(); // running-or-new: nothing answers, so a new one is started

@@ -2,6 +2,7 @@
 
 #include "AutomationSocketPath.h"
 #include "CVError.h"
+#include "PeerUser.h"
 #include "ServerLauncher.h"
 
 #include <QDeadlineTimer>
@@ -120,6 +121,10 @@ void AutomationClient::ensureConnected()
                     QStringLiteral("chronovis-sim wurde gestartet, antwortet aber nicht unter %1").arg(path));
             QThread::msleep(kStartPollMs);
         }
+    }
+    if (!peerIsThisUser(m_socket.socketDescriptor())) {
+        m_socket.abort();
+        throw CVError(QStringLiteral("%1 gehört nicht diesem Benutzer; Verbindung abgelehnt").arg(path));
     }
     m_linkUp = true;
 }
