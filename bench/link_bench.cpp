@@ -1,6 +1,6 @@
 // Round trip of one automation call and the rate at which trigger events reach a handler, both
-// against chronovis-sim on a private runtime folder.
-//   build/bin/link_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// against chronovis-sim on a private runtime folder. Medians of five runs:
+//   link_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "AutomationClient.h"
 #include "TCVApplication.h"
 
@@ -84,8 +84,9 @@ void BM_CallRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_CallRoundTrip)->Unit(benchmark::kMicrosecond);
 
-// Detections at a rate the stand-in cannot keep up with; counts what reaches the handler in a
-// window of 500 ms, the event loop running as in the display.
+// The stand-in piles up detections while the client does not read (its event loop is not
+// running), then the time is taken until the handler has had every one of them: events per
+// second from the stand-in's socket to the display's handler.
 void BM_TriggerThroughput(benchmark::State& state)
 {
     TCVApplication app;
@@ -98,33 +99,27 @@ void BM_TriggerThroughput(benchmark::State& state)
     qint64 total = 0;
     for (auto _ : state) {
         received = 0;
-        standIn->control(QStringLiteral("Sim.SetRate"), {1000000});
+        const qint64 sentBefore = standIn->control(QStringLiteral("Sim.Sent")).toInteger();
+        standIn->control(QStringLiteral("Sim.SetRate"), {double(state.range(0))});
         standIn->control(QStringLiteral("Sim.Resume"));
-        QElapsedTimer window;
-        window.start();
-        while (window.elapsed() < 500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        const double seconds = window.nsecsElapsed() / 1e9;
-        const qint64 inWindow = received;
+        QThread::msleep(1000);
         standIn->control(QStringLiteral("Sim.Pause"));
-        // Drain what is still under way, outside the measurement.
-        QElapsedTimer quiet;
-        quiet.start();
-        qint64 last = received;
-        while (quiet.elapsed() < 200) {
+        const qint64 backlog = standIn->control(QStringLiteral("Sim.Sent")).toInteger() - sentBefore;
+
+        QElapsedTimer drain;
+        drain.start();
+        while (received < backlog && drain.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (received != last) {
-                last = received;
-                quiet.restart();
-            }
-        }
+        const double seconds = drain.nsecsElapsed() / 1e9;
+        if (received != backlog)
+            state.SkipWithError("not every event arrived");
         state.SetIterationTime(seconds);
-        total += inWindow;
-        state.counters["events_per_s"] = benchmark::Counter(double(inWindow) / seconds);
+        total += backlog;
+        state.counters["events_per_s"] = benchmark::Counter(double(backlog) / seconds);
     }
     state.counters["events"] = double(total);
 }
-BENCHMARK(BM_TriggerThroughput)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TriggerThroughput)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
