@@ -1,5 +1,6 @@
 // Column-format texts and field lists as the configuration tool reads them from the settings file.
-// Whatever is read must write a text that reads back to the same rows.
+// Whatever is read must write a text that reads back to the same rows (after one pass, which turns
+// an empty alignment into "links" as the reading rule says).
 #include "FieldListSync.h"
 #include "FormatTables.h"
 #include "FormatTextConversion.h"
@@ -18,7 +19,11 @@ void roundTrip(FormatTableModel* (*make)(QObject*), const QString& text)
 
     std::unique_ptr<FormatTableModel> again(make(nullptr));
     FormatTextToTable(written, *again, [](const QString&) {});
-    if (again->rowCount() != table->rowCount() || TableToFormatText(*again) != written)
+    const QString settled = TableToFormatText(*again);
+    std::unique_ptr<FormatTableModel> third(make(nullptr));
+    FormatTextToTable(settled, *third, [](const QString&) {});
+    if (again->rowCount() != table->rowCount() || third->rowCount() != table->rowCount() ||
+        TableToFormatText(*third) != settled)
         __builtin_trap();
 
     QStringList items;
