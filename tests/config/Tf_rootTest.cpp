@@ -78,6 +78,9 @@ TEST_F(ConfigWindow, FirstStartShowsEveryDefault)
     EXPECT_EQ(w->l_anzahlspalten->text(), "(Anzahl Spalten = 1)");
     EXPECT_EQ(w->l_anzahlspalten_snri->text(), "(Anzahl Spalten = 1)");
     EXPECT_EQ(w->dbcg_spalten->panelCount(), 1);
+    // The first row's font is one the font combo offers, in a readable size.
+    EXPECT_GE(w->dbcg_spalten->panel(0)->fontCombo()->currentIndex(), 0);
+    EXPECT_EQ(w->mt_spalten->text(0, Field::schriftgroesse), "24");
     EXPECT_EQ(w->P_Einstellungen->currentWidget(), w->LMDTabSheet2);
     EXPECT_FALSE(w->P_Einstellungen->isHidden());
     EXPECT_TRUE(errors.isEmpty());
