@@ -9,11 +9,7 @@
 SesConnection::SesConnection(QString customer, QString password, QStringList extraHosts)
     : m_customer(std::move(customer)), m_password(std::move(password))
 {
-    m_hosts << "127.0.0.1"
-            << "localhost"
-            << "::1" << QHostInfo::localHostName().toLower();
-    for (const QHostAddress& address : QNetworkInterface::allAddresses())
-        m_hosts << address.toString().toLower();
+    m_hosts = QStringList{"127.0.0.1", "localhost", "::1"};
     for (const QString& host : extraHosts)
         m_hosts << host.toLower();
 }
@@ -26,7 +22,13 @@ void SesConnection::setState(qint16 state)
 
 bool SesConnection::isThisMachine(const QString& host) const
 {
-    return m_hosts.contains(host.trimmed().toLower());
+    const QString name = host.trimmed().toLower();
+    if (m_hosts.contains(name) || name == QHostInfo::localHostName().toLower())
+        return true;
+    // Asked only now: the machine's addresses may change while the stand-in runs.
+    const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
+    return std::any_of(addresses.cbegin(), addresses.cend(),
+                       [&](const QHostAddress& a) { return a.toString().toLower() == name; });
 }
 
 bool SesConnection::isOnlineServer(const QString& host) const

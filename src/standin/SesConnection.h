@@ -27,7 +27,7 @@ public:
 private:
     QString m_customer;
     QString m_password;
-    QStringList m_hosts; // lower-cased
+    QStringList m_hosts; // lower-cased; the host name and addresses are asked when needed
     qint16 m_state = 0;
     bool m_awaitingLogin = false;
 };

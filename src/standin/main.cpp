@@ -1,5 +1,5 @@
 #include "AutomationEndpoint.h"
-#include "AutomationPath.h"
+#include "AutomationSocketPath.h"
 #include "DemoEvents.h"
 #include "EventFile.h"
 #include "SendCommand.h"

@@ -3,6 +3,7 @@
 #include "TestEvent.h"
 #include "WireMessage.h"
 
+#include <QHostInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -68,11 +69,13 @@ protected:
 TEST_F(SimServerTest, LocalNamesConnectForeignHostsDoNot)
 {
     EXPECT_EQ(state(), 0);
-    for (const char* host : {"127.0.0.1", "LOCALHOST", "::1", "Timing-PC"}) {
+    for (const QString& host :
+         {QStringLiteral("127.0.0.1"), QStringLiteral("LOCALHOST"), QStringLiteral("::1"),
+          QStringLiteral("Timing-PC"), QHostInfo::localHostName()}) {
         call("Application.ConnectSES", {"elsewhere.example"});
-        EXPECT_EQ(state(), 0) << host;
+        EXPECT_EQ(state(), 0) << host.toStdString();
         call("Application.ConnectSES", {host});
-        EXPECT_EQ(state(), 1) << host;
+        EXPECT_EQ(state(), 1) << host.toStdString();
     }
 }
 
