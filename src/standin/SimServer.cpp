@@ -123,17 +123,16 @@ void SimServer::recordCall(const QString& method, const QJsonArray& params)
     QJsonArray recorded = params;
     if (params.size() > 1 && carriesPassword(method)) {
         const QString password = params[1].toString();
-        std::optional<bool> matched;
+        bool matched = false;
         if (method == QLatin1String("Application.Login")) {
             matched = m_link.passwordMatches(password);
-        } else if (method == QLatin1String("Application.OpenFileByGUID")) {
+        } else {
             const QString id = params[0].toString();
             const auto event = std::find_if(m_events.cbegin(), m_events.cend(),
                                             [&](const RaceEvent& e) { return e.id == id; });
             matched = event != m_events.cend() && (event->password.isEmpty() || event->password == password);
         }
-        if (matched)
-            recorded[1] = *matched ? QStringLiteral("<matched>") : QStringLiteral("<not matched>");
+        recorded[1] = matched ? QStringLiteral("<matched>") : QStringLiteral("<not matched>");
     }
     if (m_calls.size() >= kMaxRecordedCalls)
         m_calls.removeFirst();

@@ -29,6 +29,7 @@ public:
 
     bool start(const QStringList& args = {"--rate", "0"})
     {
+        m_log.clear();
         m_process.setProcessEnvironment(m_env);
         m_process.setReadChannel(QProcess::StandardError);
         m_process.start(kProgram, args);
@@ -57,6 +58,13 @@ public:
         const auto [code, out, err] = run({"--send", method, params});
         EXPECT_EQ(code, 0) << err.toStdString();
         return out;
+    }
+
+    // Ends it the hard way: socket and lock file stay behind.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
     }
 
     int finish(QByteArray* log)
@@ -228,5 +236,16 @@ TEST(ChronovisSim, ServesAnEventFile)
     sim.send("Application.ConnectSES", "[\"localhost\"]");
     EXPECT_EQ(sim.send("File.ListEvents", "[\"\",0,0,0,0,0,\"\",9,0,0]"),
               "[{\"id\":\"{66666666-7777-8888-9999-000000000000}\",\"name\":\"Vereinsmeisterschaft\"}]");
+    sim.send("Sim.Quit");
+}
+
+TEST(ChronovisSim, StartsOverWhatADeadInstanceLeftBehind)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start());
+    sim.kill();
+    ASSERT_TRUE(QFile::exists(sim.socketPath()));
+    ASSERT_TRUE(sim.start());
+    EXPECT_EQ(sim.send("Sim.Triggers"), "0");
     sim.send("Sim.Quit");
 }
