@@ -53,21 +53,33 @@ bool isFormatBoldWord(const QString& text)
     return word == QLatin1String("ja") || word == QLatin1String("true") || word == QLatin1String("1");
 }
 
-InfoFieldFormat readStandardFormat(const std::optional<JsonValue>& standard, QString* error)
+namespace {
+
+// Font, size, colour, bold in this order into `format`; at the first bad value the rest keeps
+// what `format` held, and `error` says why.
+void readLook(const JsonValue& value, const std::optional<QString>& fontName, const QString& sizeKey,
+              InfoFieldFormat& format, QString* error)
 {
-    InfoFieldFormat format;
-    if (!standard || standard->members().isEmpty())
-        return format;
-    const auto& [name, value] = standard->members().first();
     try {
-        format.fontName = name;
-        format.size = memberInt(value, QStringLiteral("groesse"));
+        format.fontName = fontName ? *fontName : memberText(value, QStringLiteral("schriftname"));
+        format.size = memberInt(value, sizeKey);
         format.color = HexTextToColor(memberText(value, QStringLiteral("farbe")));
         format.bold = isFormatBoldWord(memberText(value, QStringLiteral("fett")));
     } catch (const MemberError& e) {
         if (error)
             *error = e.message;
     }
+}
+
+} // namespace
+
+InfoFieldFormat readStandardFormat(const std::optional<JsonValue>& standard, QString* error)
+{
+    InfoFieldFormat format;
+    if (!standard || standard->members().isEmpty())
+        return format;
+    const auto& [name, value] = standard->members().first();
+    readLook(value, name, QStringLiteral("groesse"), format, error);
     return format;
 }
 
@@ -76,17 +88,9 @@ std::optional<InfoFieldFormat> readFieldFormat(const std::optional<JsonValue>& p
 {
     if (!perField || index < 0 || index >= perField->members().size())
         return std::nullopt;
-    const JsonValue& value = perField->members().at(index).second;
     InfoFieldFormat format = previous;
-    try {
-        format.fontName = memberText(value, QStringLiteral("schriftname"));
-        format.size = memberInt(value, QStringLiteral("schriftgroesse"));
-        format.color = HexTextToColor(memberText(value, QStringLiteral("farbe")));
-        format.bold = isFormatBoldWord(memberText(value, QStringLiteral("fett")));
-    } catch (const MemberError& e) {
-        if (error)
-            *error = e.message;
-    }
+    readLook(perField->members().at(index).second, std::nullopt, QStringLiteral("schriftgroesse"), format,
+             error);
     return format;
 }
 
