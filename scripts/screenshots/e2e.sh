@@ -28,6 +28,20 @@ sim() { "$work/chronovis-sim" --send "$@"; }
 "$work/chronovis-sim" --rate 0 --event-file "$work/events.json" >/dev/null 2>&1 &
 for _ in $(seq 50); do sim Sim.Triggers >/dev/null 2>&1 && break; sleep 0.2; done
 
+# Start-up first, on a coloured desktop: only the turning wordmark may show. An event that does
+# not exist keeps the start-up (and with it the wordmark) on screen while the display searches.
+convert -size 1920x1080 gradient:'#3a7bd5'-'#f0e68c' "$work/desktop.png"
+display -window root "$work/desktop.png" 2>/dev/null || true
+sed 's/^CVVANummer=.*/CVVANummer=no-such-event/' "$work/Zielblick.ini" >"$work/search.ini"
+mv "$work/Zielblick.ini" "$work/demo.ini" && mv "$work/search.ini" "$work/Zielblick.ini"
+(cd "$work" && exec ./Zielblick) >/dev/null 2>&1 &
+display=$!
+sleep 3
+shot e2e-startup
+convert "$ZB_SHOTS/e2e-startup.png" -crop 400x240+760+420 +repage "$ZB_SHOTS/e2e-startup.png"
+kill "$display" && wait "$display" 2>/dev/null || true
+mv "$work/demo.ini" "$work/Zielblick.ini"
+
 (cd "$work" && exec ./Zielblick) >/dev/null 2>&1 &
 display=$!
 for _ in $(seq 100); do [ "$(sim Sim.Triggers 2>/dev/null)" = 1 ] && break; sleep 0.2; done
