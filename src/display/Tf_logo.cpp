@@ -34,7 +34,6 @@ void Tf_logo::FormCreate()
 {
     // Loops as often as the picture says (the wordmark loops endlessly).
     m_movie = new QMovie(QStringLiteral(":/assets/vendrix-turning.gif"), QByteArray(), this);
-    m_movie->setCacheMode(QMovie::CacheAll);
     connect(m_movie, &QMovie::frameChanged, this, &Tf_logo::updateMask);
     i_logo->setMovie(m_movie);
     m_movie->start();

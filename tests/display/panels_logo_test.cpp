@@ -49,14 +49,16 @@ TEST(LogoWindowTest, IsSmallFramelessAndRunsOnlyWhileShown)
     EXPECT_EQ(logo.movie()->state(), QMovie::Running);
 }
 
-TEST(LogoWindowTest, MaskShowsOnlyTheWordmarkInEveryFrame)
+TEST(LogoWindowTest, MaskShowsOnlyTheWordmarkThroughTheTurn)
 {
     Tf_logo logo;
     logo.show();
     QMovie* movie = logo.movie();
     const QPoint offset = logo.i_logo->pos();
-    for (int frame : {0, 9, 18, 36, 60}) {
-        ASSERT_TRUE(movie->jumpToFrame(frame));
+    for (int frame = 0; frame < 73; ++frame) {
+        ASSERT_TRUE(movie->jumpToNextFrame());
+        if (frame % 9 != 0)
+            continue;
         const QImage image = movie->currentImage().convertToFormat(QImage::Format_ARGB32);
         const QRegion mask = logo.mask();
         ASSERT_FALSE(mask.isEmpty()) << "frame " << frame;
