@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -78,6 +79,10 @@ Tf_root::Tf_root(QWidget* parent)
     P_Einstellungen->setPalette(silver);
     for (QWidget* page : {LMDTabSheet1, LMDTabSheet2, LMDTabSheet3, LMDTabSheet4})
         page->setAutoFillBackground(true);
+    // A line edit cuts its text at 32767 characters by default; a longer value from the settings
+    // file must be saved back whole. Typing is limited by validators, not by this length.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
     QSizePolicy keepPlace = P_Einstellungen->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     P_Einstellungen->setSizePolicy(keepPlace);

@@ -1,5 +1,6 @@
 #include "IniDocument.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -15,12 +16,21 @@ IniDocument IniDocument::parse(QStringView text)
 {
     IniDocument doc;
     Section* current = nullptr;
-    // CR LF, LF and a lone CR all end a line.
+    // CR LF, LF and a lone CR all end a line. The next of each is searched only once it has been
+    // passed, so a file of many lines (or one long line) is read in one sweep.
+    qsizetype nextCr = -1;
+    qsizetype nextLf = -1;
+    const auto nextBreak = [&text](char16_t c, qsizetype from, qsizetype& cached) {
+        if (cached != text.size() && cached < from) {
+            cached = text.indexOf(QChar(c), from);
+            if (cached < 0)
+                cached = text.size();
+        }
+        return cached;
+    };
     qsizetype pos = 0;
     while (pos <= text.size()) {
-        qsizetype end = pos;
-        while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
-            ++end;
+        const qsizetype end = std::min(nextBreak(u'\r', pos, nextCr), nextBreak(u'\n', pos, nextLf));
         const QStringView line = text.mid(pos, end - pos).trimmed();
         pos = end + 1;
         if (end + 1 < text.size() && text.at(end) == u'\r' && text.at(end + 1) == u'\n')

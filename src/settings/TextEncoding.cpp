@@ -52,6 +52,27 @@ std::optional<QByteArray> encodeAnsi(const QString& text)
     return bytes;
 }
 
+// UTF-16 without a mark: text of the settings file is mostly ASCII, so every other byte is NUL,
+// always on the same side; neither ANSI nor UTF-8 text holds NUL bytes at all. The side gives the
+// byte order.
+std::optional<QStringConverter::Encoding> unmarkedUtf16(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || bytes.size() % 2 != 0)
+        return std::nullopt;
+    qsizetype evenNuls = 0;
+    qsizetype oddNuls = 0;
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        evenNuls += bytes[i] == '\0';
+        oddNuls += bytes[i + 1] == '\0';
+    }
+    const qsizetype units = bytes.size() / 2;
+    if (evenNuls == 0 && oddNuls * 2 >= units)
+        return QStringConverter::Utf16LE;
+    if (oddNuls == 0 && evenNuls * 2 >= units)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 } // namespace
 
 DecodedText decodeText(const QByteArray& bytes)
@@ -65,6 +86,13 @@ DecodedText decodeText(const QByteArray& bytes)
         return {decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)),
                 TextEncoding::Utf16BeBom};
 
+    // Read as ANSI, such a file would show every key at its default and the next save would
+    // replace it; written back with its mark, it stays readable everywhere.
+    if (const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes)) {
+        const bool littleEndian = *utf16 == QStringConverter::Utf16LE;
+        return {decodeWith(*utf16, bytes),
+                littleEndian ? TextEncoding::Utf16LeBom : TextEncoding::Utf16BeBom};
+    }
     if (std::optional<QString> text = utf8Decoded(bytes))
         return {*text, TextEncoding::Utf8};
     return {decodeAnsi(bytes), TextEncoding::Windows1252};

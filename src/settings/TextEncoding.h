@@ -18,8 +18,9 @@ struct DecodedText
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// Recognises a UTF-8 / UTF-16 byte-order mark; without one, valid UTF-8 is UTF-8 and anything
-// else is Windows-1252 (every byte maps to a character there, so nothing is lost).
+// Recognises a UTF-8 / UTF-16 byte-order mark; without one, bytes with NULs in every other place
+// are UTF-16 (given back with a mark on writing), valid UTF-8 is UTF-8 and anything else is
+// Windows-1252 (every byte maps to a character there, so nothing is lost).
 DecodedText decodeText(const QByteArray& bytes);
 
 // The bytes of `text` in `encoding`, byte-order mark included. Windows-1252 cannot hold every

@@ -44,14 +44,17 @@ TEST_F(SaveKillTest, KilledSaveLeavesEveryKeyOldOrNew)
     // One whole save, start of the program included, sets the range of the kill moments.
     QElapsedTimer clock;
     clock.start();
-    ASSERT_EQ(QProcess::execute(QStringLiteral(ZB_SAVE_SERIES), {QStringLiteral("write"), iniPath(), QStringLiteral("1")}), 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral(ZB_SAVE_SERIES),
+                                {QStringLiteral("write"), iniPath(), QStringLiteral("1")}),
+              0);
     const qint64 wholeSave = qMax<qint64>(clock.elapsed(), 10);
     SaveSeries::write(2);
 
     int midSave = 0;
     for (int generation = 3; generation < 23; ++generation) {
         QProcess save;
-        save.start(QStringLiteral(ZB_SAVE_SERIES), {QStringLiteral("write"), iniPath(), QString::number(generation)});
+        save.start(QStringLiteral(ZB_SAVE_SERIES),
+                   {QStringLiteral("write"), iniPath(), QString::number(generation)});
         ASSERT_TRUE(save.waitForStarted());
         QThread::msleep(QRandomGenerator::global()->bounded(wholeSave));
         save.kill();

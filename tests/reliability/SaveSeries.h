@@ -15,8 +15,8 @@ void write(int generation);
 
 struct Verdict
 {
-    QStringList faults; // empty when the file is sound
-    int newKeys = 0;    // keys that already hold the new generation's value
+    QStringList faults;    // empty when the file is sound
+    int newKeys = 0;       // keys that already hold the new generation's value
     QStringList leftovers; // files beside the settings file that the save left behind
 };
 

@@ -86,3 +86,28 @@ TEST(TextEncoding, AnsiTextThatWouldReadAsUtf8TakesAMark)
     EXPECT_EQ(ReadOption("InfoZeile", ""), QStringLiteral("Ã¤"));
     EXPECT_TRUE(file.bytes().startsWith("\xEF\xBB\xBF"));
 }
+
+TEST(TextEncoding, Utf16WithoutMarkIsReadAndTakesItsMark)
+{
+    const EncodingCase cases[] = {
+        {"UTF-16 LE", QByteArray("\xFF\xFE"), QStringConverter::Utf16LE},
+        {"UTF-16 BE", QByteArray("\xFE\xFF"), QStringConverter::Utf16BE},
+    };
+    for (const EncodingCase& c : cases) {
+        TempSettingsFile file;
+        file.setBytes(QStringEncoder(c.encoding)(Before));
+        EXPECT_EQ(ReadOption("InfoZeile", ""), QStringLiteral("Müller,Ærø €")) << c.name;
+        WriteOption("CVHost", QStringLiteral("Grüße"));
+        EXPECT_EQ(file.bytes(), encoded(c, After)) << c.name;
+    }
+}
+
+TEST(TextEncoding, StrayNulBytesDoNotMakeUtf16)
+{
+    // NULs on both sides, or too few of them, are no UTF-16 text.
+    for (const QByteArray& bytes :
+         {QByteArray("[Optionen]\0\r\nA=\0\0b\r\n", 18), QByteArray("[Optionen]\r\nA=b\0", 16)}) {
+        EXPECT_NE(decodeText(bytes).encoding, TextEncoding::Utf16LeBom) << bytes.toHex().toStdString();
+        EXPECT_NE(decodeText(bytes).encoding, TextEncoding::Utf16BeBom) << bytes.toHex().toStdString();
+    }
+}
