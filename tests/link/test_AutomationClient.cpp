@@ -208,9 +208,12 @@ TEST_F(AutomationClientTest, ServerClosingWhileIdleIsReportedOnce)
 {
     auto server = std::make_unique<FakeServer>(answering());
     QSignalSpy broke(&app, &TCVApplication::OnConnectionBroke);
+    EXPECT_FALSE(app.isConnected());
     callConnectionName();
+    EXPECT_TRUE(app.isConnected());
     server.reset();
     EXPECT_EVENTUALLY_EQ(broke.count(), 1);
+    EXPECT_FALSE(app.isConnected());
     QTest::qWait(50);
     EXPECT_EQ(broke.count(), 1);
 }

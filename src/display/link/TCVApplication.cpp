@@ -133,6 +133,11 @@ QString TCVApplication::ParticipantFields(qint32 startNumber, const QString& fie
     return text(call(method, {startNumber, fields}), method);
 }
 
+bool TCVApplication::isConnected() const
+{
+    return m_client->isConnected();
+}
+
 void TCVApplication::setCallTimeoutMs(int ms)
 {
     m_client->setCallTimeoutMs(ms);

@@ -54,6 +54,10 @@ public:
                       qint16 a12, const QString& a13);
     QString ParticipantFields(qint32 startNumber, const QString& fields);
 
+    // Whether the link is up now. Lets the window skip its farewell calls (RemoveTriggers,
+    // CloseConnection) when nothing is there, instead of starting the stand-in just for them.
+    bool isConnected() const;
+
     // Tests shorten the 30 s call limit and the 10 s start-up wait.
     void setCallTimeoutMs(int ms);
     void setStartWaitMs(int ms);
