@@ -60,6 +60,8 @@ protected:
         app.setServerProgram(StandIn::program());
         app.setCallTimeoutMs(10000);
         connection.setSearchPauseMs(1);
+        QObject::connect(&app, &TCVApplication::OnConnectionBroke,
+                         [this](QObject*) { connection.CVAppConnectionBroke(); });
         QObject::connect(&app, &TCVApplication::OnTrigger,
                          [this](QObject*, const TCVTriggerEvent& e) { triggers.append(e.EventText()); });
     }

@@ -28,7 +28,6 @@ CVConnection::CVConnection(TCVApplication& app, ConnectionView& view, QObject* p
 {
     m_reconnectTimer.setInterval(kReconnectIntervalMs);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &CVConnection::ti_reconnectCVTimer);
-    connect(&m_app, &TCVApplication::OnConnectionBroke, this, &CVConnection::CVAppConnectionBroke);
 }
 
 void CVConnection::configure(const QString& host, const QString& eventId, const QString& eventPassword,

@@ -12,7 +12,7 @@ class ConnectionView;
 // Brings up the display's link to the timing application: connect (locally or through the
 // online event server), find and open the event, register the trigger, and retry every 10 s
 // after a failure or a lost connection. Reports through a ConnectionView; never throws.
-// Handles the client's OnConnectionBroke itself (CVAppConnectionBroke); the window need not.
+// The window connects the client's OnConnectionBroke to CVAppConnectionBroke.
 class CVConnection : public QObject
 {
     Q_OBJECT
