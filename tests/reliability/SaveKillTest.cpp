@@ -62,11 +62,12 @@ TEST_F(SaveKillTest, KilledSaveLeavesEveryKeyOldOrNew)
 
         const SaveSeries::Verdict verdict = SaveSeries::check(iniPath(), generation);
         EXPECT_EQ(verdict.faults, QStringList()) << "generation " << generation;
-        EXPECT_EQ(verdict.leftovers, QStringList()) << "generation " << generation;
         if (verdict.newKeys > 0 && verdict.newKeys < 23)
             ++midSave;
-        SaveSeries::write(generation); // the operator saves again
-        ASSERT_EQ(SaveSeries::check(iniPath(), generation).newKeys, 23);
+        SaveSeries::write(generation); // the operator saves again: a copy left by the kill goes
+        const SaveSeries::Verdict saved = SaveSeries::check(iniPath(), generation);
+        ASSERT_EQ(saved.newKeys, 23);
+        EXPECT_EQ(saved.leftovers, QStringList()) << "generation " << generation;
     }
     RecordProperty("kills_mid_save", midSave);
 }

@@ -2,7 +2,11 @@
 #include "SettingsError.h"
 #include "TempSettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QThread>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(SettingsFile, MissingFileGivesDefaults)
@@ -150,4 +154,66 @@ TEST(SettingsFile, EarlierWritesSurviveALaterFailure)
     EXPECT_THROW(WriteOption("CVHost", "a\nb"), SettingsWriteError);
     EXPECT_EQ(ReadOption("CVHost", ""), "a");
     EXPECT_EQ(ReadOption("VollBild", ""), "nein");
+}
+
+TEST(SettingsFile, FileChangedBehindTheReaderIsReadAgain)
+{
+    // Every change keeps the size and puts the old modification time back, so that only the
+    // remaining marks of a change can tell.
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const auto inPlace = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(bytes);
+    };
+    const auto replaced = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path + QStringLiteral(".neu"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ASSERT_TRUE(std::rename(QFile::encodeName(file.fileName()).constData(),
+                                QFile::encodeName(path).constData()) == 0);
+    };
+    using Change = std::function<void(const QString&, const QByteArray&)>;
+    for (const Change& change : {Change(inPlace), Change(replaced)}) {
+        TempSettingsFile file;
+        file.setBytes("[Optionen]\r\nCVHost=alt\r\n");
+        {
+            QFile stamp(file.path());
+            ASSERT_TRUE(stamp.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(stamp.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        ASSERT_EQ(ReadOption("CVHost", ""), "alt");
+        ASSERT_EQ(ReadOption("CVHost", ""), "alt"); // now from the parsed file
+
+        QThread::msleep(20); // lets the status-change time move on
+        change(file.path(), "[Optionen]\r\nCVHost=neu\r\n");
+        QFile stamp(file.path());
+        ASSERT_TRUE(stamp.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(stamp.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        stamp.close();
+        EXPECT_EQ(ReadOption("CVHost", ""), "neu");
+
+        WriteOption("AnzahlZeilen", "7");
+        EXPECT_EQ(ReadOption("CVHost", ""), "neu");
+        EXPECT_EQ(ReadOption("AnzahlZeilen", ""), "7");
+    }
+}
+
+TEST(SettingsFile, CopyLeftByAKilledWriteIsRemovedAtTheNextWrite)
+{
+    TempSettingsFile file;
+    file.setBytes("[Optionen]\r\nCVHost=alt\r\n");
+    const QStringList names = {"Zielblick.ini.Ab12Cd", "Zielblick.ini.bak", "Zielblick.ini.Ab12C",
+                               "Andere.ini.Ab12Cd"};
+    for (const QString& name : names) {
+        QFile other(QDir(file.folder()).filePath(name));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("[Optionen]\r\n");
+    }
+    QThread::msleep(20);
+    WriteOption("CVHost", "neu");
+    const QStringList left = QDir(file.folder()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left, QStringList(
+                        {"Andere.ini.Ab12Cd", "Zielblick.ini", "Zielblick.ini.Ab12C", "Zielblick.ini.bak"}));
 }
