@@ -316,16 +316,20 @@ TEST_F(CVConnectionTest, UnstartableStandInFailsWithTheSystemsReasonOnEveryRetry
     configure(QStringLiteral("auto"));
     for (int run = 0; run < 2; ++run) {
         view.clear();
-        if (run == 0)
+        if (run == 0) {
             connection.connectCV();
-        else
-            connection.ti_reconnectCVTimer();
+        } else { // the timer itself runs the retry
+            connection.ti_reconnectCV().setInterval(10);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !view.lines.isEmpty(); }, 5000));
+        }
         ASSERT_EQ(view.lines.size(), 1);
         EXPECT_TRUE(view.lines[0].text.startsWith(QStringLiteral("keine Verbindung zum CVServer! ")));
         EXPECT_TRUE(view.lines[0].text.contains(QStringLiteral("No such file"), Qt::CaseInsensitive))
             << view.lines[0].text.toStdString();
         EXPECT_EQ(view.lines[0].color, red);
-        expectFailed();
+        ASSERT_FALSE(view.squares.isEmpty());
+        EXPECT_EQ(view.squares.last(), red);
+        EXPECT_TRUE(connection.ti_reconnectCV().isActive());
     }
 }
 
