@@ -12,4 +12,5 @@ struct SimConfig
     QString sesPassword; // empty: online logins are refused
     QStringList hosts;   // further names that count as this machine
     std::optional<quint32> seed;
+    QString statsFile; // empty: no counters written
 };

@@ -21,7 +21,10 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, int* exi
     parser.setApplicationDescription(QStringLiteral(
         "Stand-in for the timing application's automation server: serves the display over a user-only local\n"
         "socket, simulates a race event and produces detections.\n"
-        "The online-server password is best given in the environment variable CHRONOVIS_SES_PASSWORD."));
+        "The online-server password is best given in the environment variable CHRONOVIS_SES_PASSWORD.\n"
+        "CHRONOVIS_SIM_RATE sets the rate when --rate is not given; CHRONOVIS_SIM_STATS=FILE appends the\n"
+        "counters (detections, OnTrigger events sent, detections sent to more than one trigger) every "
+        "second."));
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
     const QCommandLineOption rate("rate",
                                   QStringLiteral("Simulated detections per second (default 0.5; 0: none)."),
@@ -69,12 +72,20 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, int* exi
     if (!positional.isEmpty())
         return usageError(exitCode, QStringLiteral("unerwartetes Argument: ") + positional.first());
 
-    if (parser.isSet(rate)) {
+    // A stand-in the display starts has no arguments; the environment can still set its rate.
+    const bool rateFromEnvironment = !parser.isSet(rate) && qEnvironmentVariableIsSet("CHRONOVIS_SIM_RATE");
+    if (parser.isSet(rate) || rateFromEnvironment) {
         bool ok = false;
-        options.config.rate = parser.value(rate).toDouble(&ok);
+        options.config.rate =
+            (rateFromEnvironment ? qEnvironmentVariable("CHRONOVIS_SIM_RATE") : parser.value(rate))
+                .toDouble(&ok);
         if (!ok || !(options.config.rate >= 0 && options.config.rate <= 1e6))
-            return usageError(exitCode, QStringLiteral("--rate erwartet eine Zahl von 0 bis 1000000"));
+            return usageError(exitCode,
+                              rateFromEnvironment
+                                  ? QStringLiteral("CHRONOVIS_SIM_RATE erwartet eine Zahl von 0 bis 1000000")
+                                  : QStringLiteral("--rate erwartet eine Zahl von 0 bis 1000000"));
     }
+    options.config.statsFile = qEnvironmentVariable("CHRONOVIS_SIM_STATS");
     if (parser.isSet(seed)) {
         bool ok = false;
         options.config.seed = parser.value(seed).toUInt(&ok);

@@ -465,6 +465,9 @@ int SimServer::detect(const Participant& participant, int result)
     m_sent += sent;
     m_sentSinceSummary += sent;
     ++m_detectionsSinceSummary;
+    ++m_detections;
+    if (sent > 1)
+        ++m_multiTriggerDetections;
     return sent;
 }
 

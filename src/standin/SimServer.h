@@ -46,6 +46,9 @@ public:
     int eventCount() const { return int(m_events.size()); }
     int triggerCount() const { return int(m_triggers.size()); }
     qint64 sentCount() const { return m_sent; }
+    qint64 detectionCount() const { return m_detections; }
+    // Detections that reached more than one trigger: a client that registered twice sees them twice.
+    qint64 multiTriggerDetections() const { return m_multiTriggerDetections; }
     const RaceEvent* openEvent() const;
 
 signals:
@@ -110,6 +113,8 @@ private:
     QTimer m_summaryTimer;
     bool m_paused = false;
     qint64 m_sent = 0;
+    qint64 m_detections = 0;
+    qint64 m_multiTriggerDetections = 0;
     qint64 m_detectionsSinceSummary = 0;
     qint64 m_sentSinceSummary = 0;
 };

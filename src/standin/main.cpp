@@ -5,11 +5,14 @@
 #include "SendCommand.h"
 #include "SimOptions.h"
 #include "SimServer.h"
+#include "StatsFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLockFile>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -67,5 +70,27 @@ int main(int argc, char** argv)
             .arg(server.eventCount())
             .arg(options->config.rate));
     server.startSimulation();
-    return app.exec();
+
+    std::optional<StatsFile> stats;
+    QTimer statsTimer;
+    bool statsFailed = false; // said once; the simulation goes on without the file
+    const auto writeStats = [&](bool force) {
+        QString error;
+        if (!stats->update(force, &error) && !statsFailed) {
+            statsFailed = true;
+            log(QStringLiteral("CHRONOVIS_SIM_STATS: kann %1 nicht schreiben: %2")
+                    .arg(options->config.statsFile, error));
+        }
+    };
+    if (!options->config.statsFile.isEmpty()) {
+        stats.emplace(options->config.statsFile, server);
+        writeStats(true);
+        statsTimer.setInterval(1000);
+        QObject::connect(&statsTimer, &QTimer::timeout, [&] { writeStats(false); });
+        statsTimer.start();
+    }
+    const int result = app.exec();
+    if (stats)
+        writeStats(true);
+    return result;
 }

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -248,4 +249,47 @@ TEST(ChronovisSim, StartsOverWhatADeadInstanceLeftBehind)
     ASSERT_TRUE(sim.start());
     EXPECT_EQ(sim.send("Sim.Triggers"), "0");
     sim.send("Sim.Quit");
+}
+
+// Started by the display, the stand-in has no arguments: the environment sets its rate and
+// where its counters go, so an unattended run can be checked afterwards.
+TEST(ChronovisSim, RateAndCountersFromTheEnvironment)
+{
+    SimProcess sim;
+    QTemporaryDir dir;
+    const QString statsPath = dir.filePath("stats.txt");
+    sim.env().insert("CHRONOVIS_SIM_RATE", "200");
+    sim.env().insert("CHRONOVIS_SIM_STATS", statsPath);
+    ASSERT_TRUE(sim.start({"--event-file", ZB_TEST_DATA_DIR "/standin/events.json"}));
+    {
+        Client client(sim.socketPath());
+        client.call("Application.ConnectSES", {"localhost"});
+        client.call("Application.OpenFileByGUID", {"{11111111-2222-3333-4444-555555555555}", ""});
+        // Two registrations of one client: every detection reaches it twice.
+        client.call("Triggers.AddTrigger", {0, 0, 0, "InsertResult,Bib", ""});
+        client.call("Triggers.AddTrigger", {0, 0, 0, "InsertResult,Bib", ""});
+        QThread::msleep(300);
+    }
+    sim.send("Sim.Quit");
+    QByteArray log;
+    EXPECT_EQ(sim.finish(&log), 0) << log.toStdString();
+
+    QFile file(statsPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2); // at the start and at the end
+    const QRegularExpression format(R"(^\S+ pid=(\d+) detections=(\d+) sent=(\d+) multi=(\d+)$)");
+    const auto last = format.match(lines.last());
+    ASSERT_TRUE(last.hasMatch()) << lines.last().toStdString();
+    const qint64 detections = last.captured(2).toLongLong();
+    EXPECT_GT(detections, 10); // 200 per second, not the default 0.5
+    EXPECT_EQ(last.captured(3).toLongLong(), 2 * detections);
+    EXPECT_EQ(last.captured(4).toLongLong(), detections);
+    for (const QString& line : lines)
+        EXPECT_EQ(format.match(line).captured(1), last.captured(1));
+
+    sim.env().insert("CHRONOVIS_SIM_RATE", "schnell");
+    const auto [code, out, err] = sim.run({});
+    EXPECT_EQ(code, 2);
+    EXPECT_TRUE(err.contains("CHRONOVIS_SIM_RATE")) << err.toStdString();
 }
