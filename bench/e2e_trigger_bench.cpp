@@ -103,6 +103,7 @@ public:
 
     std::vector<double> latenciesMs;
     std::atomic<qint64> painted{0};
+    qint64 paints = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -113,6 +114,7 @@ protected:
         m_inPaint = true;
         QCoreApplication::sendEvent(watched, event);
         m_inPaint = false;
+        ++paints;
         const Clock::time_point now = Clock::now();
         const qint64 written = m_display.triggerLinesWritten() - m_linesBase;
         while (painted < written) {
@@ -180,6 +182,7 @@ struct RunResult
     qint64 sent = 0;
     qint64 painted = 0;
     qint64 maxBacklog = 0;
+    qint64 paints = 0;
     double seconds = 0;
     std::vector<double> latenciesMs;
 };
@@ -243,6 +246,7 @@ RunResult runDetections(double rate, qint64 count, qint64 window = 64)
     r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     r.sent = sent;
     r.painted = watch.painted;
+    r.paints = watch.paints;
     r.latenciesMs = std::move(watch.latenciesMs);
     if (!senderError.isEmpty())
         std::fprintf(stderr, "sending stopped: %s\n", qPrintable(senderError));
@@ -266,6 +270,7 @@ void report(benchmark::State& state, const RunResult& r)
     state.counters["p50_ms"] = percentile(r.latenciesMs, 0.50);
     state.counters["p99_ms"] = percentile(r.latenciesMs, 0.99);
     state.counters["max_backlog"] = double(r.maxBacklog);
+    state.counters["paints"] = double(r.paints);
 }
 
 void BM_TriggerToPaintedLine(benchmark::State& state)
