@@ -15,8 +15,9 @@ constexpr int kTickMs = 20;
 constexpr int kSummaryMs = 10000;
 // Detections are logged one by one only while they come slowly enough to read.
 constexpr double kLogEachDetectionMaxRate = 2.0;
-// Sim.Calls keeps the most recent calls; a long soak run must not grow without end.
+// Sim.Calls keeps the most recent calls; a long soak run or huge texts must not grow without end.
 constexpr qsizetype kMaxRecordedCalls = 100000;
+constexpr qsizetype kMaxRecordedBytes = 64 * 1024 * 1024;
 constexpr int kMaxLoggedParamChars = 200;
 
 const QString kNoConnection = QStringLiteral("keine Verbindung");
@@ -134,9 +135,15 @@ void SimServer::recordCall(const QString& method, const QJsonArray& params)
         }
         recorded[1] = matched ? QStringLiteral("<matched>") : QStringLiteral("<not matched>");
     }
-    if (m_calls.size() >= kMaxRecordedCalls)
+    qsizetype bytes = 64 + method.size() * 2; // roughly what the entry holds
+    for (const QJsonValue& v : std::as_const(recorded))
+        bytes += v.isString() ? 16 + v.toString().size() * 2 : 16;
+    m_calls.append({QJsonObject{{"method", method}, {"params", recorded}}, bytes});
+    m_callBytes += bytes;
+    while (m_calls.size() > kMaxRecordedCalls || (m_callBytes > kMaxRecordedBytes && m_calls.size() > 1)) {
+        m_callBytes -= m_calls.first().bytes;
         m_calls.removeFirst();
-    m_calls.append(QJsonObject{{"method", method}, {"params", recorded}});
+    }
 }
 
 void SimServer::requireConnection() const
@@ -413,8 +420,8 @@ QJsonValue SimServer::simCalls(ClientId, const CallParams& p)
 {
     p.expectCount(0);
     QJsonArray calls;
-    for (const QJsonValue& c : std::as_const(m_calls))
-        calls.append(c);
+    for (const RecordedCall& c : std::as_const(m_calls))
+        calls.append(c.call);
     return calls;
 }
 

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
 #include <QRandomGenerator>
@@ -104,7 +105,13 @@ private:
     qint32 m_nextTriggerId = 1;
     QHash<qint64, QString> m_languages; // handle -> language
     qint64 m_nextLanguage = 1;
-    QList<QJsonValue> m_calls;
+    struct RecordedCall
+    {
+        QJsonObject call;
+        qsizetype bytes = 0;
+    };
+    QList<RecordedCall> m_calls;
+    qsizetype m_callBytes = 0;
 
     QRandomGenerator m_rng;
     DetectionClock m_clock;

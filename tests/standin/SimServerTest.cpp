@@ -243,3 +243,14 @@ TEST_F(SimServerTest, BadCallsGetReadableErrors)
         EXPECT_TRUE(a.error.startsWith(QString::fromUtf8(c.error))) << a.error.toStdString();
     }
 }
+
+TEST_F(SimServerTest, RecordedCallsStayBounded)
+{
+    const QString big(1024 * 1024, u'x');
+    for (int i = 0; i < 40; ++i)
+        call("Sim.InjectText", {big + QString::number(i)});
+    const QJsonArray calls = call("Sim.Calls").result.toArray();
+    EXPECT_LT(calls.size(), 40);
+    ASSERT_GE(calls.size(), 2);
+    EXPECT_EQ(calls[calls.size() - 2].toObject()["params"].toArray()[0].toString(), big + "39");
+}
