@@ -102,6 +102,11 @@ QByteArray encodeText(const QString& text, TextEncoding& encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8:
+        // Text with NULs in every other place would be read back as UTF-16; the mark prevents it.
+        if (text.contains(QChar(u'\0')) && unmarkedUtf16(text.toUtf8())) {
+            encoding = TextEncoding::Utf8Bom;
+            return Utf8Mark + text.toUtf8();
+        }
         return text.toUtf8();
     case TextEncoding::Utf8Bom:
         return Utf8Mark + text.toUtf8();

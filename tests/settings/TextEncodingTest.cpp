@@ -111,3 +111,12 @@ TEST(TextEncoding, StrayNulBytesDoNotMakeUtf16)
         EXPECT_NE(decodeText(bytes).encoding, TextEncoding::Utf16BeBom) << bytes.toHex().toStdString();
     }
 }
+
+TEST(TextEncoding, TextThatWouldReadAsUtf16TakesAMark)
+{
+    const QString text = QString::fromUtf16(u"[\0a\0b\0c\0d\0e]\r\n\r\n", 16);
+    TextEncoding encoding = TextEncoding::Utf8;
+    const QByteArray bytes = encodeText(text, encoding);
+    EXPECT_EQ(encoding, TextEncoding::Utf8Bom);
+    EXPECT_EQ(decodeText(bytes).text, text);
+}
