@@ -1,0 +1,24 @@
+#pragma once
+
+#include "StatusSink.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QTextOption>
+
+class QTextEdit;
+
+// The heading line above the rows: one run per member of "UeberschriftFormat", each behind a
+// tab, so that with the rows' tab stops every heading text stands over its column.
+
+// Empties the heading and gives its paragraph the rows' tab stops.
+void CopyTabStopsToHeading(QTextEdit& heading, const QList<QTextOption::Tab>& rowTabs);
+
+// Fills the heading from the format text. A text that does not parse leaves it empty without a
+// message; a member that cannot be read is reported ("ÜberschriftText Fehler: ...") and skipped.
+void FillHeading(QTextEdit& heading, const QString& formatText, const StatusSink& status);
+
+// Appends one run at the end of the heading; heading sizes are not limited by the rows' size.
+void AppendHeadingRun(QTextEdit& heading, const QString& text, const QString& family, const QColor& color,
+                      bool bold, int points);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture centred in its area and scaled to fit, keeping its proportions.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    void setImage(const QImage& image);
+    const QImage& image() const { return m_image; }
+    bool hasPicture() const { return !m_image.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage m_image;
+    QImage m_scaled; // scaled once per size, not at every paint
+};

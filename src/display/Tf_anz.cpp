@@ -1,0 +1,652 @@
+#include "Tf_anz.h"
+
+#include "ColumnTabStops.h"
+#include "ElidingLabel.h"
+#include "FontFitting.h"
+#include "FontSubstitutes.h"
+#include "GeneralError.h"
+#include "HeadingLine.h"
+#include "KeyCommands.h"
+#include "LayoutArithmetic.h"
+#include "LocalAddress.h"
+#include "PictureBox.h"
+#include "ProcessLauncher.h"
+#include "StatusSquare.h"
+#include "TTransparentRichEdit.h"
+#include "Tf_logo.h"
+#include "Tf_text.h"
+#include "TimeoutRule.h"
+
+#include <CVError.h>
+#include <LogoComposition.h>
+#include <Options.h>
+#include <ProtectedPassword.h>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <SettingsKeys.h>
+#include <stdexcept>
+
+namespace {
+const QString kCaption = QStringLiteral("Chronovis Detektion");
+const QString kVersion = QStringLiteral("V 2.4");
+const QString kConnectionName = QStringLiteral("Vendrix Zielblick 2.x");
+const QColor kSilver(192, 192, 192);
+const QColor kAddressGrey(100, 100, 100);
+
+// Designed sizes of the bottom band.
+constexpr int kStatusLeft = 39;
+constexpr int kStatusHeight = 19;
+constexpr int kAddressHeight = 13;
+constexpr int kVersionHeight = 19;
+constexpr int kSquareLeft = 8;
+
+QLabel* makeLabel(QWidget* parent, const QString& family, int points, const QColor& color)
+{
+    auto* label = new QLabel(parent);
+    QFont font(family);
+    font.setPointSize(points);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    return label;
+}
+
+QString configToolFileName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("ZielblickConfig.exe");
+#else
+    return QStringLiteral("ZielblickConfig");
+#endif
+}
+} // namespace
+
+Tf_anz::Tf_anz(QWidget* parent) : QWidget(parent), m_connection(CVApp, *this)
+{
+    installFontSubstitutes();
+    setWindowTitle(kCaption);
+    QFont windowFont(QStringLiteral("Myriad Pro"));
+    windowFont.setPointSize(10);
+    windowFont.setBold(true);
+    setFont(windowFont);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, kSilver);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    createElements();
+    m_rows = std::make_unique<RowList>(*anz);
+    m_rows->setFormats(&SpaltenFormate);
+    m_statusLog = std::make_unique<StatusLog>(*l_status, *m_debug);
+
+    connect(&CVApp, &TCVApplication::OnTrigger, this, &Tf_anz::ZielblickTrigger);
+    connect(&CVApp, &TCVApplication::OnConnectionBroke, this,
+            [this](QObject*) { m_connection.CVAppConnectionBroke(); });
+    qApp->installEventFilter(this);
+
+    // The other two windows, in this order, both hidden.
+    m_infoWindow = std::make_unique<Tf_text>(*this);
+    m_logoWindow = std::make_unique<Tf_logo>();
+}
+
+Tf_anz::~Tf_anz()
+{
+    qApp->removeEventFilter(this);
+    FormDestroy();
+}
+
+void Tf_anz::createElements()
+{
+    img_logo = new PictureBox(this);
+    img_logo->hide();
+    img_logo_trans = new PictureBox(this);
+    img_logo_trans->hide();
+
+    anz = new TTransparentRichEdit(this);
+    anz->setObjectName(QStringLiteral("anz"));
+    anz_ueberschrift = new TTransparentRichEdit(this);
+    anz_ueberschrift->setObjectName(QStringLiteral("anz_ueberschrift"));
+    anz_ueberschrift->hide();
+    for (TTransparentRichEdit* edit : {anz, anz_ueberschrift}) {
+        QPalette pal = edit->palette();
+        pal.setColor(QPalette::Text, kSilver);
+        edit->setPalette(pal);
+    }
+    QFont headingFont = font();
+    headingFont.setPointSize(12);
+    anz_ueberschrift->setFont(headingFont);
+
+    m_debug = new QTextEdit(this);
+    m_debug->setObjectName(QStringLiteral("m_debug"));
+    m_debug->setReadOnly(true);
+    m_debug->setUndoRedoEnabled(false);
+    m_debug->setLineWrapMode(QTextEdit::NoWrap);
+    m_debug->setFocusPolicy(Qt::NoFocus);
+    m_debug->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_debug->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    {
+        QPalette pal = m_debug->palette();
+        pal.setColor(QPalette::Base, Qt::black);
+        pal.setColor(QPalette::Text, kSilver);
+        m_debug->setPalette(pal);
+    }
+    m_debug->hide();
+
+    auto* status = new ElidingLabel(this);
+    {
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPointSize(12);
+        status->setFont(f);
+        QPalette pal = status->palette();
+        pal.setColor(QPalette::WindowText, kSilver);
+        status->setPalette(pal);
+    }
+    l_status = status;
+    l_status->setGeometry(kStatusLeft, 0, 400, kStatusHeight);
+
+    l_anzeige = makeLabel(this, QStringLiteral("Tahoma"), 8, kAddressGrey);
+    l_anzeige->setGeometry(kStatusLeft, 0, 10, kAddressHeight);
+
+    s_cvstatus = new StatusSquare(this);
+    s_cvstatus->move(kSquareLeft, 0);
+
+    logo = new QLabel(this);
+    const QPixmap wordmark(QStringLiteral(":/assets/vendrix-small.png"));
+    if (!wordmark.isNull()) {
+        logo->setPixmap(wordmark);
+        logo->resize(wordmark.size());
+    } else {
+        logo->resize(108, 25);
+    }
+
+    anz_version = makeLabel(this, QStringLiteral("Tahoma"), 12, kSilver);
+    anz_version->setText(kVersion);
+    anz_version->resize(anz_version->fontMetrics().horizontalAdvance(kVersion) + 2, kVersionHeight);
+
+    nix = new QLineEdit(this);
+    nix->setGeometry(-1000, 0, 20, 20);
+
+    ti_start = new QTimer(this);
+    ti_start->setInterval(100);
+    ti_start->setSingleShot(true);
+    connect(ti_start, &QTimer::timeout, this, &Tf_anz::ti_startTimer);
+    ti_start->start();
+
+    ti_logo = new QTimer(this);
+    ti_logo->setInterval(1000);
+    connect(ti_logo, &QTimer::timeout, this, &Tf_anz::ti_logoTimer);
+    ti_leerezeile = new QTimer(this);
+    connect(ti_leerezeile, &QTimer::timeout, this, &Tf_anz::ti_leerezeileTimer);
+}
+
+// ---- status line, log and link views
+
+void Tf_anz::status(const QString& text, const QColor& color)
+{
+    m_statusLog->write(text, color, QTime::currentTime());
+}
+
+void Tf_anz::setLinkColor(const QColor& color)
+{
+    s_cvstatus->setColor(color);
+}
+
+void Tf_anz::setEventLabel(const QString& text)
+{
+    l_anzeige->setText(text);
+    l_anzeige->resize(l_anzeige->fontMetrics().horizontalAdvance(text) + 2, kAddressHeight);
+}
+
+bool Tf_anz::hasBorder() const
+{
+    return !m_borderless;
+}
+
+QColor Tf_anz::displayBackground() const
+{
+    return palette().color(QPalette::Window);
+}
+
+clsLanguageWeb& Tf_anz::languageObject()
+{
+    if (!Sprachobjekt)
+        throw CVError(QStringLiteral("kein Sprachobjekt vorhanden"));
+    return *Sprachobjekt;
+}
+
+QString Tf_anz::translateFields(const QString& text)
+{
+    if (m_offlineTranslator)
+        return m_offlineTranslator(text);
+    return languageObject().TranslateFields(text, 0, -1, 0);
+}
+
+// ---- start-up
+
+void Tf_anz::ti_startTimer()
+{
+    ti_start->stop();
+    try {
+        runStartup();
+    } catch (const CVError& e) {
+        reportGeneralError(e.message());
+    } catch (const std::exception& e) {
+        reportGeneralError(QString::fromUtf8(e.what()));
+    }
+}
+
+void Tf_anz::runStartup()
+{
+    const StatusSink sink = [this](const QString& text, const QColor& color) { status(text, color); };
+
+    m_statusLog->clearLog();
+    m_logoWindow->show();
+    m_resizeAttached = false;
+    FelderListe.clear();
+    TestWerte.clear();
+    SpaltenFormate.clear();
+    status(QStringLiteral("starte Anzeige ..."), kSilver);
+    s_cvstatus->setColor(Qt::white);
+
+    m_borderless = ReadOptionYesNo(Key::VollBild, QStringLiteral("nein"));
+    setWindowFlag(Qt::FramelessWindowHint, m_borderless);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    GrundSchrift = font().family();
+    m_rows->setBaseFont(GrundSchrift);
+
+    if (!m_offlineTranslator) {
+        Sprachobjekt.reset();
+        Sprachobjekt = std::make_unique<clsLanguageWeb>(CVApp);
+        Sprachobjekt->SetLanguage(QStringLiteral("de"));
+    }
+
+    erstesEF = ReadOptionInt(Key::erstesEF, -1);
+    letztesEF = ReadOptionInt(Key::letztesEF, -1);
+    m_range = ResultRange{erstesEF, letztesEF};
+    const int rows = rowCountFromSetting(ReadOptionInt(Key::AnzahlZeilen, 12));
+    if (rows < kMinimumRows) {
+        status(QStringLiteral("AnzahlZeilen ") + QString::number(rows) +
+                   QStringLiteral(" ist zu klein, es werden 2 Zeilen angezeigt"),
+               kSilver);
+    }
+    AnzahlZeilen = quint8(std::max(rows, kMinimumRows));
+    readTimeouts();
+    mitStartNrInfo = ReadOptionYesNo(Key::mitStartNrInfo, QStringLiteral("nein"));
+    StartNrInFeld = translateFields(ReadOption(Key::StartNrInFeld, QString()));
+    status(QStringLiteral("StartNrInFeld Übersetzung->") + StartNrInFeld, kSilver);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window,
+                 toQColor(HexTextToColor(ReadOption(Key::HintergrundFarbe, QStringLiteral("#000000")))));
+    setPalette(pal);
+    ZweiteZeileFarbe = HexTextToColor(ReadOption(Key::ZweiteZeileFarbe, QStringLiteral("#000000")));
+    m_rows->setSecondLineColor(toQColor(ZweiteZeileFarbe));
+
+    const FieldSetup fields = buildFieldList(
+        ReadOption(Key::InfoZeile, QStringLiteral("StartNr")),
+        [this](const QString& t) { return translateFields(t); }, sink);
+    InfoZeileFelder = fields.InfoZeileFelder;
+    FelderListe = fields.FelderListe;
+    AnzahlSpalten = fields.AnzahlSpalten;
+    setEventLabel(QLatin1Char('(') + localNetworkAddress() + QLatin1Char(')'));
+    readColumnFormats(ReadOption(Key::InfoZeileFormat, QString()), SpaltenFormate, sink);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    TestWerte = buildTestValues(FelderListe, SpaltenFormate, sink);
+
+    // The event password goes to the link only, never to the status line or the log.
+    m_connection.configure(ReadOption(Key::CVHost, QStringLiteral("127.0.0.1")),
+                           ReadOption(Key::CVVANummer, QStringLiteral("auto")),
+                           ReadPasswordOption(Key::CVVAPasswort), kConnectionName, InfoZeileFelder);
+
+    loadLogo();
+    ti_leerezeile->setInterval(timeoutMilliseconds(TimeoutleereZeile));
+
+    mitUeberschrift = ReadOptionYesNo(Key::mitUeberschrift, QStringLiteral("nein"));
+    if (mitUeberschrift) {
+        FillHeading(*anz_ueberschrift, ReadOption(Key::UeberschriftFormat, QString()), sink);
+        m_headingHeight = MeasureTextHeight(*anz_ueberschrift).height();
+        anz_ueberschrift->resize(anz_ueberschrift->width(), m_headingHeight);
+    }
+    LayoutDisplay();
+
+    if (!m_offlineTranslator) {
+        m_linkUsed = true;
+        m_connection.connectCV();
+    }
+    m_rows->clear();
+    if (mitStartNrInfo)
+        m_infoWindow->ti_start->start();
+    m_resizeAttached = true;
+    m_logoWindow->hide();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    show();
+    status(QStringLiteral("... Anzeige gestartet"), kSilver);
+}
+
+void Tf_anz::readTimeouts()
+{
+    const Timeouts timeouts = applyTimeoutRule(
+        {ReadOptionInt(Key::TimeoutLogo, 120), ReadOptionInt(Key::TimeoutleereZeile, 0)}, AnzahlZeilen);
+    TimeoutLogo = timeouts.logo;
+    TimeoutleereZeile = timeouts.emptyLine;
+}
+
+void Tf_anz::loadLogo()
+{
+    // A second start-up must not keep the pictures of the first.
+    img_logo->setImage(QImage());
+    img_logo->hide();
+    img_logo_trans->setImage(QImage());
+    img_logo_trans->hide();
+    anz->show();
+    // The logo time-out applies with or without a picture; without one it shows the background.
+    ti_logo->setInterval(timeoutMilliseconds(TimeoutLogo));
+
+    const QString folder = m_logoFolder.isEmpty() ? QDir::currentPath() : m_logoFolder;
+    const QString path = QDir(folder).filePath(QStringLiteral("logo.png"));
+    if (!QFileInfo::exists(path))
+        return;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw std::runtime_error(
+            ("logo.png kann nicht gelesen werden: " + reader.errorString()).toStdString());
+    img_logo->setImage(picture);
+    img_logo->show();
+    anz->hide();
+    const int opacity = ReadOptionInt(Key::TransparenzLogo, 0);
+    if (opacity > 0)
+        img_logo_trans->setImage(MakeTransparentLogo(picture, displayBackground(), opacity));
+}
+
+// ---- layout
+
+void Tf_anz::LayoutDisplay()
+{
+    const int cw = width();
+    const int ch = height();
+    const int band = bottomBandHeight(anz_version->height(), logo->height(), l_anzeige->height());
+    const int half = logoHalfDifference(logo->height(), anz_version->height());
+
+    if (mitUeberschrift) {
+        anz_ueberschrift->setGeometry(0, 0, cw, m_headingHeight);
+        anz->setGeometry(0, m_headingHeight, cw, std::max(0, ch - m_headingHeight - band));
+    } else {
+        anz->setGeometry(0, 0, cw, std::max(0, ch - band));
+    }
+    const int statusTop = ch - band + 3;
+    l_status->move(kStatusLeft, statusTop);
+    l_anzeige->move(kStatusLeft, statusTop + l_status->height() + 3);
+    s_cvstatus->move(kSquareLeft, ch - band);
+    anz_version->move(cw - anz_version->width() - 3, statusTop);
+    logo->move(anz_version->x() - logo->width() - 10, statusTop - half);
+    l_status->resize(std::max(0, logo->x() - 5 - kStatusLeft), l_status->height());
+
+    // Fitting: from the size the list height suggests downwards until every line fits.
+    const double dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
+    const int points = std::max(1, estimatedFontPoints(anz->height(), AnzahlZeilen, dpi));
+    m_debug->setGeometry(anz->geometry());
+    QFont logFont = m_debug->font();
+    logFont.setPointSize(12);
+    logFont.setBold(false);
+    m_debug->setFont(logFont);
+
+    m_rows->setLineLimit(AnzahlZeilen);
+    fitFontSize(*m_rows, *anz, points);
+
+    const ColumnTabPlan plan =
+        SetColumnTabStops(SpaltenFormate, AnzahlSpalten, m_rows->fittedSize(), anz->width(), anz->viewport());
+    const QList<QTextOption::Tab> tabs = toDocumentTabs(plan.stops);
+    m_rows->setTabStops(tabs);
+    m_rows->setUnformattedLastWidth(plan.unformattedLastWidth);
+    m_rows->clear();
+
+    if (mitUeberschrift) {
+        CopyTabStopsToHeading(*anz_ueberschrift, tabs);
+        FillHeading(*anz_ueberschrift, ReadOption(Key::UeberschriftFormat, QString()),
+                    [this](const QString& t, const QColor& c) { status(t, c); });
+        anz_ueberschrift->show();
+    } else {
+        anz_ueberschrift->hide();
+    }
+    img_logo->setGeometry(0, 0, cw, std::max(0, ch - band));
+    img_logo_trans->setGeometry(0, 0, cw, std::max(0, ch - band));
+    nix->move(cw + 300, nix->y());
+    m_laidOutSize = size();
+}
+
+// ---- row list
+
+void Tf_anz::InsertRow(const QStringList& values)
+{
+    ti_logo->stop();
+    ti_leerezeile->stop();
+    img_logo->hide();
+    img_logo_trans->show();
+    anz->show();
+    if (mitUeberschrift)
+        anz_ueberschrift->show();
+    m_rows->writeLine(values);
+    FinishListChange();
+    if (TimeoutLogo > 0)
+        ti_logo->start();
+    if (TimeoutleereZeile > 0)
+        ti_leerezeile->start();
+    m_rows->flipSecondLine();
+}
+
+void Tf_anz::FinishListChange()
+{
+    m_rows->trimToLimit();
+    anz->verticalScrollBar()->setValue(anz->verticalScrollBar()->minimum());
+    if (isVisible() && !m_infoWindow->isVisible())
+        nix->setFocus();
+    anz->viewport()->update();
+    if (mitUeberschrift)
+        anz_ueberschrift->viewport()->update();
+}
+
+void Tf_anz::ti_leerezeileTimer()
+{
+    m_rows->setSecondLine(false);
+    m_rows->InsertLineBreak();
+    FinishListChange();
+}
+
+void Tf_anz::ti_logoTimer()
+{
+    ti_logo->stop();
+    img_logo->show();
+    img_logo_trans->hide();
+    anz->hide();
+    anz_ueberschrift->hide();
+    ti_leerezeile->stop();
+}
+
+// ---- detections
+
+void Tf_anz::ZielblickTrigger(QObject* sender, const TCVTriggerEvent& event)
+{
+    Q_UNUSED(sender);
+    ++m_triggerEvents;
+    try {
+        QStringList values;
+        SplitTriggerText(event.EventText(), values);
+        if (values.isEmpty())
+            throw std::out_of_range("Listenindex überschreitet das Maximum (0)");
+        if (!m_range.shows(resultNumberOf(values.front())))
+            return;
+        values.removeFirst();
+        InsertRow(values);
+        ++m_triggerLines;
+    } catch (const CVError& e) {
+        status(QStringLiteral("Fehler bei der Triggerverarbeitung!!! ") + e.message(), kSilver);
+    } catch (const std::exception& e) {
+        status(QStringLiteral("Fehler bei der Triggerverarbeitung!!! ") + QString::fromUtf8(e.what()),
+               kSilver);
+    }
+}
+
+// ---- keys
+
+bool Tf_anz::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonDblClick) {
+        if (watched == logo) {
+            logoDblClick();
+            return true;
+        }
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Handled keys are consumed, so a key passed on to a parent is never handled twice.
+    if (type == QEvent::KeyPress) {
+        if (FormKeyDown(key->key(), key->modifiers()))
+            return true;
+        // Digits belong to the info window; they must not pile up in the focus field.
+        return keyUpCommand(key->key(), mitStartNrInfo).kind != KeyUpCommand::Kind::None;
+    }
+    return FormKeyUp(key->key());
+}
+
+bool Tf_anz::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (keyDownCommand(key, modifiers)) {
+    case KeyDownCommand::None:
+        return false;
+    case KeyDownCommand::ToggleLog:
+        m_debug->setVisible(!m_debug->isVisible());
+        return true;
+    case KeyDownCommand::TestLine:
+        InsertRow(TestWerte);
+        return true;
+    case KeyDownCommand::OpenConfigTool:
+        // The wait for the tool blocks; it runs after the key event has been handled.
+        QMetaObject::invokeMethod(this, &Tf_anz::openConfigTool, Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
+bool Tf_anz::FormKeyUp(int key)
+{
+    const KeyUpCommand command = keyUpCommand(key, mitStartNrInfo);
+    switch (command.kind) {
+    case KeyUpCommand::Kind::None:
+        return false;
+    case KeyUpCommand::Kind::Digit:
+        m_infoWindow->startNumberEntry(command.digit);
+        return true;
+    case KeyUpCommand::Kind::CloseInfo:
+        if (m_infoWindow->isVisible())
+            m_infoWindow->close();
+        return true;
+    }
+    return false;
+}
+
+void Tf_anz::logoDblClick()
+{
+    m_debug->setVisible(!m_debug->isVisible());
+}
+
+void Tf_anz::openConfigTool()
+{
+    m_connection.ti_reconnectCV().stop();
+    if (m_linkUsed) {
+        try {
+            CVApp.RemoveTriggers();
+            CVApp.CloseConnection();
+        } catch (const CVError& e) {
+            status(QStringLiteral("Verbindung zu CV konnte nicht sauber getrennt werden: ") + e.message(),
+                   kSilver);
+        }
+    }
+    hide();
+    if (m_infoWindow->isVisible())
+        m_infoWindow->close();
+    const QString program = m_configTool.isEmpty()
+                                ? QDir(QCoreApplication::applicationDirPath()).filePath(configToolFileName())
+                                : m_configTool;
+    StartProcessAndWait(program, QString(), 1);
+    ti_start->start();
+}
+
+// ---- window events
+
+void Tf_anz::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void Tf_anz::FormShow()
+{
+    // Full screen hides the mouse pointer; a window with a border shows it again.
+    if (m_borderless && !m_cursorHidden) {
+        QApplication::setOverrideCursor(Qt::BlankCursor);
+        m_cursorHidden = true;
+    } else if (!m_borderless && m_cursorHidden) {
+        QApplication::restoreOverrideCursor();
+        m_cursorHidden = false;
+    }
+}
+
+void Tf_anz::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void Tf_anz::FormResize()
+{
+    if (isVisible() && m_resizeAttached && size() != m_laidOutSize)
+        LayoutDisplay();
+}
+
+void Tf_anz::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void Tf_anz::FormClose()
+{
+    if (m_infoWindow->isVisible())
+        m_infoWindow->close();
+}
+
+void Tf_anz::FormDestroy()
+{
+    // Only a link that was brought up is taken down; otherwise the call would start one.
+    if (!m_linkUsed)
+        return;
+    try {
+        CVApp.RemoveTriggers();
+        CVApp.CloseConnection();
+    } catch (const CVError&) {
+        // The program ends; there is nobody left to tell.
+    }
+}

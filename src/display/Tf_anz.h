@@ -1,0 +1,152 @@
+#pragma once
+
+#include "ColumnFormat.h"
+#include "FieldSetup.h"
+#include "RowList.h"
+#include "StartNrInfoHost.h"
+#include "StatusLog.h"
+#include "TriggerText.h"
+
+#include <CVConnection.h>
+#include <ColorRef.h>
+#include <ConnectionView.h>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+#include <TCVApplication.h>
+#include <memory>
+
+class ElidingLabel;
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QTimer;
+class StatusSquare;
+class TTransparentRichEdit;
+class Tf_logo;
+class Tf_text;
+
+// The display window: the detection list with its heading, the logo pictures behind it, the
+// status band at the bottom and the hidden log. It owns the link to the timing application and
+// creates the info window and the start-up logo window.
+class Tf_anz : public QWidget, public StartNrInfoHost, public ConnectionView
+{
+    Q_OBJECT
+public:
+    explicit Tf_anz(QWidget* parent = nullptr);
+    ~Tf_anz() override;
+
+    // Elements of the window.
+    PictureBox* img_logo = nullptr;
+    PictureBox* img_logo_trans = nullptr;
+    TTransparentRichEdit* anz = nullptr;
+    TTransparentRichEdit* anz_ueberschrift = nullptr;
+    QTextEdit* m_debug = nullptr;
+    ElidingLabel* l_status = nullptr;
+    QLabel* l_anzeige = nullptr;
+    StatusSquare* s_cvstatus = nullptr;
+    QLabel* logo = nullptr;
+    QLabel* anz_version = nullptr;
+    QLineEdit* nix = nullptr;
+    QTimer* ti_start = nullptr;
+    QTimer* ti_logo = nullptr;
+    QTimer* ti_leerezeile = nullptr;
+    TCVApplication CVApp;
+
+    // Read by the info window.
+    bool mitStartNrInfo = false;
+    QString StartNrInFeld;
+
+    // Display state set by each start-up.
+    quint8 AnzahlZeilen = 12;
+    qint32 TimeoutLogo = 120;
+    qint32 TimeoutleereZeile = 0;
+    qint32 erstesEF = -1;
+    qint32 letztesEF = -1;
+    ColorRef ZweiteZeileFarbe = 0;
+    bool mitUeberschrift = false;
+    QString GrundSchrift;
+    std::unique_ptr<clsLanguageWeb> Sprachobjekt;
+    QString InfoZeileFelder;
+    QStringList FelderListe;
+    quint8 AnzahlSpalten = 1;
+    ColumnFormatList SpaltenFormate;
+    QStringList TestWerte;
+
+    // StartNrInfoHost and ConnectionView.
+    void status(const QString& text, const QColor& color) override;
+    QString startNrInFeld() const override { return StartNrInFeld; }
+    bool hasBorder() const override;
+    QColor displayBackground() const override;
+    clsLanguageWeb& languageObject() override;
+    TCVApplication& cvApp() override { return CVApp; }
+    void setLinkColor(const QColor& color) override;
+    void setEventLabel(const QString& text) override;
+
+    // Handlers.
+    void ti_startTimer();
+    void LayoutDisplay();
+    void InsertRow(const QStringList& values);
+    void FinishListChange();
+    void ti_leerezeileTimer();
+    void ti_logoTimer();
+    void ZielblickTrigger(QObject* sender, const TCVTriggerEvent& event);
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool FormKeyUp(int key);
+    void logoDblClick();
+    void openConfigTool();
+
+    QString translateFields(const QString& text);
+    RowList& rows() { return *m_rows; }
+    int fittedSize() const { return m_rows->fittedSize(); }
+    StatusLog& statusLog() { return *m_statusLog; }
+    CVConnection& connection() { return m_connection; }
+    Tf_text& infoWindow() { return *m_infoWindow; }
+    Tf_logo& logoWindow() { return *m_logoWindow; }
+
+    // Lines written from trigger events and trigger events received, for the exit report.
+    qint64 triggerLinesWritten() const { return m_triggerLines; }
+    qint64 triggerEventsReceived() const { return m_triggerEvents; }
+
+    // Where tests and benchmarks put things: the folder of "logo.png" (default: the working
+    // folder), the configuration tool, and a language step that needs no timing application
+    // (then no link is brought up either).
+    void setLogoFolder(const QString& folder) { m_logoFolder = folder; }
+    void setConfigToolProgram(const QString& path) { m_configTool = path; }
+    void setOfflineTranslator(FieldTranslator translate) { m_offlineTranslator = std::move(translate); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createElements();
+    void runStartup();
+    void readTimeouts();
+    void loadLogo();
+    void FormShow();
+    void FormResize();
+    void FormClose();
+    void FormDestroy();
+
+    CVConnection m_connection;
+    std::unique_ptr<RowList> m_rows;
+    std::unique_ptr<StatusLog> m_statusLog;
+    std::unique_ptr<Tf_text> m_infoWindow;
+    std::unique_ptr<Tf_logo> m_logoWindow;
+    ResultRange m_range;
+    bool m_resizeAttached = false;
+    bool m_linkUsed = false;
+    bool m_cursorHidden = false;
+    bool m_borderless = false;
+    QSize m_laidOutSize;
+    int m_headingHeight = 0;
+    QString m_logoFolder;
+    QString m_configTool;
+    FieldTranslator m_offlineTranslator;
+    qint64 m_triggerLines = 0;
+    qint64 m_triggerEvents = 0;
+};

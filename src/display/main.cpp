@@ -1,0 +1,20 @@
+#include "Tf_anz.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Chronovis Detektion"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Chronovis Detektion"));
+
+    Tf_anz window; // creates the info window and the logo window; starts up 100 ms later
+    const int result = app.exec();
+
+    // Compared with the stand-in's count by the soak test.
+    std::fprintf(stderr, "Zielblick: %lld lines written, %lld trigger events\n",
+                 static_cast<long long>(window.triggerLinesWritten()),
+                 static_cast<long long>(window.triggerEventsReceived()));
+    return result;
+}
