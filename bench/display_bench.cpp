@@ -1,0 +1,106 @@
+// Writing one detection line (repaint included) on a 1920x1080 display with 20 lines and six
+// formatted columns, two of them cut; and the whole start-up sequence without the link.
+#include "Tf_anz.h"
+
+#include <Options.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+const char* const kSettings = R"INI([Optionen]
+VollBild=ja
+AnzahlZeilen=20
+TimeoutleereZeile=0
+TimeoutLogo=60
+TransparenzLogo=60
+HintergrundFarbe=#0B1630
+ZweiteZeileFarbe=#17295A
+InfoZeile=Startnr,Name,Verein,AK,Zeit,Platz
+mitUeberschrift=ja
+InfoZeileFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"48","farbe":"#FFD24A","fett":"true","ausrichtung":"rechts","anzahlzeichen":"5"},"2":{"schriftname":"PT Sans","schriftgroesse":"48","farbe":"#FFFFFF","fett":"true","ausrichtung":"links","anzahlzeichen":"16"},"3":{"schriftname":"PT Sans Narrow","schriftgroesse":"40","farbe":"#A9C7FF","fett":"false","ausrichtung":"links","anzahlzeichen":"14"},"4":{"schriftname":"DejaVu Sans","schriftgroesse":"36","farbe":"#7CFC9A","fett":"false","ausrichtung":"mitte","anzahlzeichen":"6"},"5":{"schriftname":"PT Sans","schriftgroesse":"48","farbe":"#7CFC9A","fett":"true","ausrichtung":"rechts","anzahlzeichen":"8"},"6":{"schriftname":"PT Sans","schriftgroesse":"32","farbe":"#C0C0C0","fett":"false","ausrichtung":"rechts","anzahlzeichen":"4"}}
+UeberschriftFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#FF7A1A","fett":"true","text":"Nr."},"2":{"schriftname":"PT Sans","schriftgroesse":"28","farbe":"#FF7A1A","fett":"true","text":"Name"}}
+)INI";
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Tf_anz> window;
+
+    Fixture()
+    {
+        QFile file(dir.filePath(QStringLiteral("Zielblick.ini")));
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("settings file");
+        file.write(kSettings);
+        file.close();
+        setSettingsFilePath(file.fileName());
+        window = std::make_unique<Tf_anz>();
+        window->ti_start->stop();
+        window->setLogoFolder(dir.path());
+        window->setOfflineTranslator([](const QString& text) { return text; });
+    }
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+void InsertRowWithRepaint(benchmark::State& state)
+{
+    Fixture f;
+    f.window->ti_startTimer();
+    f.window->setGeometry(0, 0, 1920, 1080); // larger than the offscreen screen; lays out again
+    QCoreApplication::processEvents();
+    const QStringList values{QStringLiteral("1234"),
+                             QStringLiteral("Maximiliane Mustermann-Lüdenscheidt"),
+                             QStringLiteral("Leichtathletikgemeinschaft Oberes Donautal"),
+                             QStringLiteral("W45"),
+                             QStringLiteral("1:23:45"),
+                             QStringLiteral("17")};
+    std::vector<double> perLine;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        f.window->InsertRow(values);
+        f.window->repaint(); // synchronous: the window as it is shown
+        perLine.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    state.counters["median_ms"] = percentile(perLine, 0.5);
+    state.counters["p99_ms"] = percentile(perLine, 0.99);
+    state.counters["fitted_pt"] = f.window->fittedSize();
+}
+BENCHMARK(InsertRowWithRepaint)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void StartupWithoutLink(benchmark::State& state)
+{
+    Fixture f;
+    std::vector<double> runs;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        f.window->ti_startTimer();
+        runs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    state.counters["median_ms"] = percentile(runs, 0.5);
+}
+BENCHMARK(StartupWithoutLink)->Iterations(30)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
