@@ -36,6 +36,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <SettingsKeys.h>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -197,7 +198,12 @@ void Tf_anz::createElements()
 
 void Tf_anz::status(const QString& text, const QColor& color)
 {
-    m_statusLog->write(text, color, QTime::currentTime());
+    const QTime now = QTime::currentTime();
+    m_statusLog->write(text, color, now);
+    // Mirrored for unattended operation: a supervisor's log shows what the screen showed.
+    // Status texts never carry a password.
+    std::fprintf(stderr, "Zielblick status %s %s\n",
+                 qUtf8Printable(now.toString(QStringLiteral("HH:mm:ss.zzz"))), qUtf8Printable(text));
 }
 
 void Tf_anz::setLinkColor(const QColor& color)

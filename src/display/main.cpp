@@ -1,3 +1,4 @@
+#include "QuitOnSignal.h"
 #include "Tf_anz.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Chronovis Detektion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Chronovis Detektion"));
 
+    quitOnTerminationSignals();
     Tf_anz window; // creates the info window and the logo window; starts up 100 ms later
     const int result = app.exec();
 
