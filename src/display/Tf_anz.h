@@ -97,7 +97,7 @@ public:
     void logoDblClick();
     void openConfigTool();
 
-    QString translateFields(const QString& text);
+    QString translateFields(const QString& text) override;
     RowList& rows() { return *m_rows; }
     int fittedSize() const { return m_rows->fittedSize(); }
     StatusLog& statusLog() { return *m_statusLog; }
