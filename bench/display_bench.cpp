@@ -1,11 +1,13 @@
 // Writing one detection line (repaint included) on a 1920x1080 display with 20 lines and six
-// formatted columns, two of them cut; and the whole start-up sequence without the link.
+// formatted columns, two of them cut, over the faint logo; and the whole start-up sequence without the link.
 #include "Tf_anz.h"
 
 #include <Options.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -40,6 +42,15 @@ struct Fixture
             throw std::runtime_error("settings file");
         file.write(kSettings);
         file.close();
+        // A logo, so that the faint logo is painted behind the rows as at an event.
+        QImage logo(900, 450, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        QPainter painter(&logo);
+        painter.setBrush(QColor(255, 122, 26));
+        painter.drawEllipse(logo.rect().adjusted(20, 20, -20, -20));
+        painter.end();
+        if (!logo.save(dir.filePath(QStringLiteral("logo.png"))))
+            throw std::runtime_error("logo");
         setSettingsFilePath(file.fileName());
         window = std::make_unique<Tf_anz>();
         window->ti_start->stop();
@@ -66,16 +77,25 @@ void InsertRowWithRepaint(benchmark::State& state)
                              QStringLiteral("W45"),
                              QStringLiteral("1:23:45"),
                              QStringLiteral("17")};
-    std::vector<double> perLine;
+    // Per line: writing it into the list, then painting the whole window synchronously (the
+    // window as it is shown). Both parts are reported, since they have different remedies.
+    std::vector<double> perLine, writing, painting;
     QElapsedTimer timer;
     for (auto _ : state) {
         timer.start();
         f.window->InsertRow(values);
-        f.window->repaint(); // synchronous: the window as it is shown
-        perLine.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const double written = double(timer.nsecsElapsed()) / 1e6;
+        timer.start();
+        f.window->repaint();
+        const double painted = double(timer.nsecsElapsed()) / 1e6;
+        writing.push_back(written);
+        painting.push_back(painted);
+        perLine.push_back(written + painted);
     }
     state.counters["median_ms"] = percentile(perLine, 0.5);
     state.counters["p99_ms"] = percentile(perLine, 0.99);
+    state.counters["write_median_ms"] = percentile(writing, 0.5);
+    state.counters["paint_median_ms"] = percentile(painting, 0.5);
     state.counters["fitted_pt"] = f.window->fittedSize();
 }
 BENCHMARK(InsertRowWithRepaint)->Iterations(2000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -10,6 +11,9 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setImage(const QImage& image);
+    // With a colour the box paints all of its area, the margins around the picture in that
+    // colour, so nothing behind it needs painting; without one the margins stay see-through.
+    void setMarginColor(const QColor& color);
     const QImage& image() const { return m_image; }
     bool hasPicture() const { return !m_image.isNull(); }
 
@@ -20,4 +24,5 @@ protected:
 private:
     QImage m_image;
     QImage m_scaled; // scaled once per size, not at every paint
+    QColor m_margin;
 };

@@ -22,6 +22,20 @@ void SetRunBackground(QTextCharFormat& format, const QColor& color)
         format.setBackground(color);
 }
 
+RowList::EditBlock::EditBlock(QTextEdit& edit) : m_cursor(edit.document())
+{
+    m_cursor.beginEditBlock();
+}
+
+RowList::EditBlock::~EditBlock()
+{
+    // The document's layouts keep their shaped text, so a repaint draws the lines without
+    // shaping every run again; the list holds few lines, so the memory is small.
+    for (QTextBlock block = m_cursor.document()->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+    m_cursor.endEditBlock();
+}
+
 RowList::RowList(QTextEdit& edit) : m_edit(edit) {}
 
 void RowList::setTabStops(const QList<QTextOption::Tab>& tabs)
@@ -80,6 +94,7 @@ void RowList::keepTopBlockFormats()
 
 void RowList::InsertLineBreak()
 {
+    const EditBlock edit(m_edit);
     QTextCursor cursor = topCursor();
     QTextCharFormat format = baseFormat();
     SetRunBackground(format, kWhite);
@@ -114,6 +129,7 @@ RowList::ColumnLook RowList::unformattedLook() const
 
 void RowList::writeLine(const QStringList& values)
 {
+    const EditBlock edit(m_edit);
     if (lineCount() >= 1)
         InsertLineBreak();
     else
@@ -160,6 +176,7 @@ void RowList::trimToLimit()
 void RowList::FillSampleLines()
 {
     clear();
+    const EditBlock edit(m_edit);
     int number = 2;
     do {
         QTextCharFormat format = baseFormat();

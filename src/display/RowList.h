@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextOption>
 
 class QTextEdit;
-class QTextCursor;
 
 // Sets only the background of a run: white is the list's own colour, which is never painted,
 // so white clears the background instead of setting one.
@@ -63,6 +63,19 @@ public:
     QTextCharFormat baseFormat() const;
 
 private:
+    // Groups the changes of one list step, so that the document is laid out once at its end.
+    class EditBlock
+    {
+    public:
+        explicit EditBlock(QTextEdit& edit);
+        ~EditBlock();
+        EditBlock(const EditBlock&) = delete;
+        EditBlock& operator=(const EditBlock&) = delete;
+
+    private:
+        QTextCursor m_cursor;
+    };
+
     struct ColumnLook
     {
         QString family;

@@ -359,6 +359,7 @@ void Tf_anz::loadLogo()
     img_logo->setImage(QImage());
     img_logo->hide();
     img_logo_trans->setImage(QImage());
+    img_logo_trans->setMarginColor(QColor());
     img_logo_trans->hide();
     anz->show();
     // The logo time-out applies with or without a picture; without one it shows the background.
@@ -377,8 +378,11 @@ void Tf_anz::loadLogo()
     img_logo->show();
     anz->hide();
     const int opacity = ReadOptionInt(Key::TransparenzLogo, 0);
-    if (opacity > 0)
+    if (opacity > 0) {
+        // The faint logo is composed on the background, so its box can paint the background too.
         img_logo_trans->setImage(MakeTransparentLogo(picture, displayBackground(), opacity));
+        img_logo_trans->setMarginColor(displayBackground());
+    }
 }
 
 // ---- layout

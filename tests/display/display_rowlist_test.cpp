@@ -272,6 +272,35 @@ TEST(TextCut, NothingLeftGivesTheEllipsisAlone)
     EXPECT_FALSE(cut.chopped(3).back().isHighSurrogate());
 }
 
+// The cut is the one of taking characters off the end one at a time, at every width.
+TEST(TextCut, SameCutAsTakingOneCharacterAtATime)
+{
+    const auto oneAtATime = [](const QString& text, const QFontMetrics& metrics, int width) {
+        if (metrics.horizontalAdvance(text) <= width)
+            return text;
+        QString cut = text;
+        while (!cut.isEmpty()) {
+            const bool pair =
+                cut.size() >= 2 && cut.back().isLowSurrogate() && cut.at(cut.size() - 2).isHighSurrogate();
+            cut.chop(pair ? 2 : 1);
+            if (metrics.horizontalAdvance(cut + QStringLiteral("...")) <= width)
+                break;
+        }
+        return cut + QStringLiteral("...");
+    };
+    const QFontMetrics metrics(QFont(kFont, 23));
+    const QStringList texts{QStringLiteral("Leichtathletikgemeinschaft Oberes Donautal"), QStringLiteral("W"),
+                            QStringLiteral("ii WW ii WW"),
+                            QStringLiteral("a\U0001F600b\U0001F600\U0001F600c"),
+                            QStringLiteral("Ärzte Über Öl")};
+    for (const QString& text : texts) {
+        const int full = metrics.horizontalAdvance(text);
+        for (int width = 0; width <= full + 1; ++width)
+            ASSERT_EQ(cutToWidth(text, metrics, width), oneAtATime(text, metrics, width))
+                << text.toStdString() << " at " << width;
+    }
+}
+
 TEST(FontFitting, TheRowsFitAtTheFittedSizeAndNotOnePointMore)
 {
     TTransparentRichEdit edit;

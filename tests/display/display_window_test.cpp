@@ -176,6 +176,12 @@ TEST_F(DisplayWindowTest, LogoPictureAndFaintLogo)
     EXPECT_FALSE(w->img_logo->isVisible());
     EXPECT_TRUE(w->img_logo_trans->isVisible());
     EXPECT_TRUE(w->anz->isVisible());
+    // The faint logo's box paints the background around the picture itself.
+    const QImage painted = w->img_logo_trans->grab().toImage();
+    const QPoint middle = w->img_logo_trans->rect().center();
+    EXPECT_EQ(painted.pixelColor(middle).rgb(), blended.rgb());
+    EXPECT_EQ(painted.pixelColor(middle.x(), 0).rgb(), QColor(255, 0, 0).rgb()); // margin above
+    EXPECT_TRUE(w->img_logo_trans->testAttribute(Qt::WA_OpaquePaintEvent));
 
     // The logo time-out brings the logo back; the rows stay for the next line.
     w->ti_logoTimer();
