@@ -6,6 +6,7 @@
 #include "ServerLauncher.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
@@ -25,6 +26,7 @@ private:
 
 constexpr int kConnectAttemptMs = 1000;
 constexpr int kStartPollMs = 50;
+constexpr qint64 kDeliverySliceMs = 8; // half a frame at 60 Hz
 
 int remainingMs(const QDeadlineTimer& deadline)
 {
@@ -233,20 +235,28 @@ void AutomationClient::scheduleDelivery()
     QMetaObject::invokeMethod(this, &AutomationClient::deliverNext, Qt::QueuedConnection);
 }
 
-// One event per pass through the event loop, so keys, timers and painting keep their turn
-// between detections, and a handler never runs inside another.
+// Events are handed out one after another for a few milliseconds at most, then the event loop
+// gets its turn: keys, timers and painting are never held up longer than that, and a burst of
+// detections is painted once per slice instead of once per line. A handler never runs inside
+// another.
 void AutomationClient::deliverNext()
 {
     m_deliveryScheduled = false;
-    if (m_delivering || m_inCall || m_events.isEmpty())
+    if (m_delivering)
         return; // the running handler's pass picks the rest up when it returns
-    const PendingEvent event = m_events.dequeue();
-    {
-        const FlagScope delivering(m_delivering);
-        if (event.broke)
-            emit connectionBroke();
-        else
-            emit triggerArrived(event.text);
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_inCall && !m_events.isEmpty()) {
+        const PendingEvent event = m_events.dequeue();
+        {
+            const FlagScope delivering(m_delivering);
+            if (event.broke)
+                emit connectionBroke();
+            else
+                emit triggerArrived(event.text);
+        }
+        if (slice.elapsed() >= kDeliverySliceMs)
+            break;
     }
     scheduleDelivery();
 }
