@@ -35,7 +35,7 @@ TimeoutLogo=600
 InfoZeile=Startnr,Vorname&" "&Nachname,Verein,AK,Zeit,Nation
 mitUeberschrift=ja
 mitStartNrInfo=nein
-InfoZeileFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#FFD24A","fett":"true","ausrichtung":"rechts","anzahlzeichen":"4"},"2":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#FFFFFF","fett":"true","ausrichtung":"links","anzahlzeichen":"20"},"3":{"schriftname":"PT Sans Narrow","schriftgroesse":"36","farbe":"#A9C7FF","fett":"false","ausrichtung":"links","anzahlzeichen":"20"},"4":{"schriftname":"PT Sans","schriftgroesse":"34","farbe":"#7CFC9A","fett":"false","ausrichtung":"mitte","anzahlzeichen":"5"},"5":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#7CFC9A","fett":"true","ausrichtung":"rechts","anzahlzeichen":"8"},"6":{"schriftname":"PT Sans","schriftgroesse":"30","farbe":"#C0C0C0","fett":"false","ausrichtung":"mitte","anzahlzeichen":"5"}}
+InfoZeileFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#FFD24A","fett":"true","ausrichtung":"mitte","anzahlzeichen":"5"},"2":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#FFFFFF","fett":"true","ausrichtung":"links","anzahlzeichen":"20"},"3":{"schriftname":"PT Sans Narrow","schriftgroesse":"36","farbe":"#A9C7FF","fett":"false","ausrichtung":"links","anzahlzeichen":"20"},"4":{"schriftname":"PT Sans","schriftgroesse":"34","farbe":"#7CFC9A","fett":"false","ausrichtung":"mitte","anzahlzeichen":"5"},"5":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#7CFC9A","fett":"true","ausrichtung":"rechts","anzahlzeichen":"8"},"6":{"schriftname":"PT Sans","schriftgroesse":"30","farbe":"#C0C0C0","fett":"false","ausrichtung":"mitte","anzahlzeichen":"5"}}
 UeberschriftFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Nr."},"2":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Name"},"3":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Verein"},"4":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"AK"},"5":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Zeit"},"6":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Nation"}}
 INI
   } | sed 's/$/\r/' >"$work/Zielblick.ini"
@@ -78,8 +78,8 @@ sleep 0.5
 shot display-log
 stop
 
-# A few lines without bands, the faint logo stronger; then the logo after its time-out.
-settings "ZweiteZeileFarbe=#0B1630" "TransparenzLogo=110" "TimeoutLogo=4" "AnzahlZeilen=12"
+# A few lines without bands (white draws none), the faint logo stronger; then the logo after its time-out.
+settings "ZweiteZeileFarbe=#FFFFFF" "TransparenzLogo=110" "TimeoutLogo=4" "AnzahlZeilen=12"
 start
 detections 5
 sleep 0.5
