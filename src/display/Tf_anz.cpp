@@ -597,11 +597,15 @@ void Tf_anz::openConfigTool()
     hide();
     if (m_infoWindow->isVisible())
         m_infoWindow->close();
-    const QString program = m_configTool.isEmpty()
-                                ? QDir(QCoreApplication::applicationDirPath()).filePath(configToolFileName())
-                                : m_configTool;
-    StartProcessAndWait(program, QString(), 1);
+    StartProcessAndWait(configToolProgram(), QString(), 1);
     ti_start->start();
+}
+
+QString Tf_anz::configToolProgram() const
+{
+    return m_configTool.isEmpty()
+               ? QDir(QCoreApplication::applicationDirPath()).filePath(configToolFileName())
+               : m_configTool;
 }
 
 // ---- window events

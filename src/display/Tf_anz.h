@@ -114,6 +114,8 @@ public:
     // (then no link is brought up either).
     void setLogoFolder(const QString& folder) { m_logoFolder = folder; }
     void setConfigToolProgram(const QString& path) { m_configTool = path; }
+    // The tool Alt+E runs: the display's own folder, never the working folder or the search path.
+    QString configToolProgram() const;
     void setOfflineTranslator(FieldTranslator translate) { m_offlineTranslator = std::move(translate); }
 
 protected:

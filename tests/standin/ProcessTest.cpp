@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -192,6 +193,38 @@ TEST(ChronovisSim, SurvivesGarbageAndCutsOffOverLongLines)
     EXPECT_FALSE(flood.readLine()); // and the connection ends
 
     EXPECT_EQ(garbage.call("SES.ConnectionState").kind, WireMessage::Kind::Result);
+}
+
+// Clients that send random bytes, requests cut short at every length, and then vanish in the
+// middle of a line: the stand-in answers what it can, and a well-behaved client is still served.
+TEST(ChronovisSim, RandomAndTruncatedLinesFromManyClients)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start());
+    Client good(sim.socketPath());
+    QRandomGenerator rng(20261215);
+    const QByteArray request = encodeRequest(7, QStringLiteral("SES.ConnectionState"), {});
+    for (int round = 0; round < 20; ++round) {
+        Client noisy(sim.socketPath());
+        for (int line = 0; line < 25; ++line) {
+            QByteArray bytes(rng.bounded(1, 300), Qt::Uninitialized);
+            for (char& b : bytes)
+                b = char(rng.bounded(256));
+            bytes.replace('\n', ' ');
+            bytes[0] = char('a' + rng.bounded(26)); // a blank line gets no answer, by design
+            noisy.write(bytes + '\n');
+        }
+        int sent = 25;
+        for (qsizetype cut = 1; cut < request.size() - 1; cut += 3, ++sent)
+            noisy.write(request.left(cut).append('\n'));
+        // Every line gets exactly one answer, so the conversation stays in step.
+        for (int answered = 0; answered < sent; ++answered)
+            ASSERT_TRUE(noisy.readLine()) << "round " << round << ", answer " << answered;
+        noisy.write(request.left(rng.bounded(int(request.size()) - 1))); // and gone mid-line
+    }
+    EXPECT_EQ(good.call(QStringLiteral("SES.ConnectionState")).kind, WireMessage::Kind::Result);
+    Client late(sim.socketPath());
+    EXPECT_EQ(late.call(QStringLiteral("SES.ConnectionState")).kind, WireMessage::Kind::Result);
 }
 
 TEST(ChronovisSim, NeverLogsPasswords)
