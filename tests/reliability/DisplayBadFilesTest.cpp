@@ -1,17 +1,21 @@
-// The display's reads on settings files that are broken, huge or oddly encoded: the info window
-// prepares itself to its end and the connection settings read as values or defaults.
+// The display's reads on settings files that are broken, huge or oddly encoded: the main window
+// starts up and writes lines, the info window prepares itself to its end, and the connection
+// settings read as values or defaults.
 #include "BadSettingsFiles.h"
 #include "CVError.h"
 #include "GeneralError.h"
 #include "Options.h"
 #include "ProtectedPassword.h"
+#include "RowList.h"
 #include "SettingsKeys.h"
 #include "StartNrInfoHost.h"
 #include "TCVApplication.h"
+#include "Tf_anz.h"
 #include "Tf_text.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <cctype>
 #include <gtest/gtest.h>
 
@@ -73,6 +77,23 @@ TEST_P(DisplayBadFiles, InfoWindowAndConnectionSettingsRead)
     EXPECT_EQ(ReadOptionInt(Key::AnzahlZeilen, 20), GetParam().anzahlZeilen.toInt());
     EXPECT_NO_THROW(ReadPasswordOption(Key::CVKDPasswort));
     EXPECT_NO_THROW(ReadPasswordOption(Key::CVVAPasswort));
+}
+
+TEST_P(DisplayBadFiles, MainWindowStartsUpAndWritesLines)
+{
+    QTemporaryDir logoFolder;
+    Tf_anz window;
+    window.ti_start->stop();
+    window.setLogoFolder(logoFolder.path());
+    window.setOfflineTranslator([](const QString& text) { return text; });
+    window.ti_startTimer();
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.m_debug->toPlainText().contains(QStringLiteral("-> ... Anzeige gestartet")));
+    EXPECT_GE(window.rows().lineLimit(), 2);
+    EXPECT_GE(window.fittedSize(), 1);
+    window.InsertRow({QStringLiteral("42"), QStringLiteral("Erika Mustermann")});
+    EXPECT_EQ(window.rows().lineCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DisplayBadFiles, ::testing::ValuesIn(badSettingsFiles()),
