@@ -1,6 +1,7 @@
 #include "WireMessage.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -225,6 +228,17 @@ TEST(ChronovisSim, RandomAndTruncatedLinesFromManyClients)
     EXPECT_EQ(good.call(QStringLiteral("SES.ConnectionState")).kind, WireMessage::Kind::Result);
     Client late(sim.socketPath());
     EXPECT_EQ(late.call(QStringLiteral("SES.ConnectionState")).kind, WireMessage::Kind::Result);
+}
+
+TEST(ChronovisSim, SocketIsTheUsersAlone)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.start());
+    struct stat info = {};
+    ASSERT_EQ(::stat(QFile::encodeName(sim.socketPath()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_uid, ::getuid());
+    EXPECT_EQ(info.st_mode & 077, 0u) << std::oct << (info.st_mode & 07777);
 }
 
 TEST(ChronovisSim, NeverLogsPasswords)
