@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -185,6 +187,30 @@ TEST_F(AutomationClientTest, AHandlerNeverRunsInsideAnother)
     server.send({trigger("0"), trigger("z")});
     EXPECT_EVENTUALLY_EQ(received, (QStringList{"0", "z", "a", "b"}));
     EXPECT_EQ(deepest, 1);
+}
+
+TEST_F(AutomationClientTest, ABurstKeepsItsOrderAndLetsTimersIn)
+{
+    // 200 events whose handler takes a millisecond each: they come in order, and a timer due
+    // meanwhile fires long before the burst is through.
+    QByteArrayList burst;
+    QStringList expected;
+    for (int i = 0; i < 200; ++i) {
+        burst.append(trigger(QString::number(i)));
+        expected.append(QString::number(i));
+    }
+    FakeServer server(answering({{"Application.ConnectionName", burst}}));
+    QObject::connect(&app, &TCVApplication::OnTrigger,
+                     [](QObject*, const TCVTriggerEvent&) { QThread::msleep(1); });
+    qsizetype deliveredWhenTimerFired = -1;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] { deliveredWhenTimerFired = received.size(); });
+    callConnectionName();
+    timer.start(0);
+    EXPECT_EVENTUALLY_EQ(received, expected);
+    EXPECT_GE(deliveredWhenTimerFired, 0);
+    EXPECT_LT(deliveredWhenTimerFired, 100) << "the timer waited for most of the burst";
 }
 
 TEST_F(AutomationClientTest, LostConnectionIsReportedOnceAndTheNextCallReconnects)
