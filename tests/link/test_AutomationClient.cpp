@@ -312,8 +312,12 @@ TEST_F(AutomationClientTest, RefusesAServerOfAnotherUser)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
     const QByteArray path = QFile::encodeName(automationSocketPath());
 
+    // The socket file appears at bind(), before the child listens: it says on a pipe when it is ready.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     if (child == 0) { // listens as "nobody" and waits to be killed
+        ::close(ready[0]);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
@@ -321,9 +325,13 @@ TEST_F(AutomationClientTest, RefusesAServerOfAnotherUser)
         if (::setgid(65534) != 0 || ::setuid(65534) != 0 ||
             ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0)
             ::_exit(1);
+        const char listening = 'L';
+        if (::write(ready[1], &listening, 1) != 1)
+            ::_exit(1);
         for (;;)
             ::pause();
     }
+    ::close(ready[1]);
     struct Reaper
     {
         pid_t pid;
@@ -334,7 +342,10 @@ TEST_F(AutomationClientTest, RefusesAServerOfAnotherUser)
         }
     } const reaper{child};
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QFile::decodeName(path)); }, 5000));
+    char listening = 0;
+    const ssize_t got = ::read(ready[0], &listening, 1);
+    ::close(ready[0]);
+    ASSERT_EQ(got, 1) << "the child could not listen as another user";
     try {
         app.Login(QStringLiteral("K-1"), QStringLiteral("geheim"), QString());
         ADD_FAILURE() << "talked to a server of another user";
