@@ -1,9 +1,10 @@
 // Writing one detection line (repaint included) on a 1920x1080 display with 20 lines and six
 // formatted columns, two of them cut, over the faint logo; and the whole start-up sequence without the link.
+#include "Percentile.h"
 #include "Tf_anz.h"
 
 #include <Options.h>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -58,12 +58,6 @@ struct Fixture
         window->setOfflineTranslator([](const QString& text) { return text; });
     }
 };
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
 
 void InsertRowWithRepaint(benchmark::State& state)
 {
@@ -114,13 +108,3 @@ void StartupWithoutLink(benchmark::State& state)
 }
 BENCHMARK(StartupWithoutLink)->Iterations(30)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

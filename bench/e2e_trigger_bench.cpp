@@ -4,6 +4,7 @@
 #include "AutomationClient.h"
 #include "GeneralError.h"
 #include "Options.h"
+#include "Percentile.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_anz.h"
 #include "panels_standin.h"
@@ -251,15 +252,6 @@ RunResult runDetections(double rate, qint64 count, qint64 window = 64)
     if (!senderError.isEmpty())
         std::fprintf(stderr, "sending stopped: %s\n", qPrintable(senderError));
     return r;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    const size_t k = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    std::nth_element(values.begin(), values.begin() + qsizetype(k), values.end());
-    return values[k];
 }
 
 void report(benchmark::State& state, const RunResult& r)

@@ -6,7 +6,6 @@
 #include "SettingsKeys.h"
 #include "Tf_root.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,13 +66,3 @@ void BM_ToolLoad(benchmark::State& state)
 BENCHMARK(BM_ToolLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -95,6 +95,11 @@ void RowList::keepTopBlockFormats()
 void RowList::InsertLineBreak()
 {
     const EditBlock edit(m_edit);
+    insertBreakAtTop();
+}
+
+void RowList::insertBreakAtTop()
+{
     QTextCursor cursor = topCursor();
     QTextCharFormat format = baseFormat();
     SetRunBackground(format, kWhite);
@@ -131,7 +136,7 @@ void RowList::writeLine(const QStringList& values)
 {
     const EditBlock edit(m_edit);
     if (lineCount() >= 1)
-        InsertLineBreak();
+        insertBreakAtTop();
     else
         keepTopBlockFormats();
     InsertTab();
@@ -183,7 +188,7 @@ void RowList::FillSampleLines()
         SetRunBackground(format, bandColor());
         topCursor().insertText(QString::number(number) + kSampleText + QLatin1Char('\t'), format);
         flipSecondLine();
-        InsertLineBreak();
+        insertBreakAtTop();
         ++number;
     } while (lineCount() < m_lineLimit);
     m_secondLine = false;

@@ -87,6 +87,8 @@ private:
     };
     ColumnLook unformattedLook() const;
     QTextCursor topCursor() const;
+    // InsertLineBreak without its own edit block, for steps that already hold one.
+    void insertBreakAtTop();
     void keepTopBlockFormats();
     void removeLastLine();
 
