@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // The program's general error handler: errors that end a start-up run or a key command land

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-LineList::LineList(QObject* parent)
-    : QObject(parent)
-{
-}
+LineList::LineList(QObject* parent) : QObject(parent) {}
 
 void LineList::setLayout(const ListLayout& layout)
 {

@@ -37,17 +37,17 @@ struct HeadingCell
 // The frame the lines are drawn in, set by each layout of the display.
 struct ListLayout
 {
-    QSize screen;              // the display window
-    QRect listArea;            // where the lines stand
-    QRect headingArea;         // empty without a heading
-    int lineHeight = 0;        // pixels per line at the fitted size
-    int lineLimit = 12;        // lines kept; older ones fall off the bottom
-    QColor background;         // the window's background
-    QColor bandColor;          // the band behind every second line
-    QList<CellLook> columns;   // column 1 first
+    QSize screen;            // the display window
+    QRect listArea;          // where the lines stand
+    QRect headingArea;       // empty without a heading
+    int lineHeight = 0;      // pixels per line at the fitted size
+    int lineLimit = 12;      // lines kept; older ones fall off the bottom
+    QColor background;       // the window's background
+    QColor bandColor;        // the band behind every second line
+    QList<CellLook> columns; // column 1 first
     QList<HeadingCell> heading;
-    QString logoFile;          // the logo picture, empty without one
-    int faintLogoOpacity = 0;  // 0..255; 0: no faint logo behind the lines
+    QString logoFile;         // the logo picture, empty without one
+    int faintLogoOpacity = 0; // 0..255; 0: no faint logo behind the lines
 
     bool operator==(const ListLayout&) const = default;
 };
