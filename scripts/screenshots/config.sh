@@ -33,18 +33,22 @@ erstesEF=1
 letztesEF=3
 INI
 
-cd "$work"
-./ZielblickConfig >/dev/null 2>&1 &
-pid=$!
+# start_tool: runs the tool of the current folder and waits for its window ($pid, $wid).
+start_tool() {
+  ./ZielblickConfig >/dev/null 2>&1 &
+  pid=$!
+  wid=""
+  for _ in $(seq 50); do
+    wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.2
+  done
+  [ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
+  sleep 1.5 # the start timer loads, then the page control shows
+}
 
-wid=""
-for _ in $(seq 50); do
-  wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.2
-done
-[ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
-sleep 1.5 # the start timer loads, then the page control shows
+cd "$work"
+start_tool
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
 page() { # NAME: the window alone
@@ -92,16 +96,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work" "$broken"' EXIT
 cp "$ZB_BIN/ZielblickConfig" "$broken/"
 mkdir "$broken/Zielblick.ini"
 cd "$broken"
-./ZielblickConfig >/dev/null 2>&1 &
-pid=$!
-wid=""
-for _ in $(seq 50); do
-  wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.2
-done
-[ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
-sleep 1.5
+start_tool
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove --window "$wid" 400 606 click 1 # "speichern + schliessen"
 sleep 1

@@ -45,22 +45,10 @@ struct LifetimeRun
 class ProgramLifetimeTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_standIn = new PanelsStandIn;
-        QString error;
-        s_ready = s_standIn->start(ZB_BIN_DIR, panelsDemoEventFile(), &error);
-        s_error = error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_standIn;
-        s_standIn = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(s_ready) << s_error.toStdString();
+        QString error;
+        ASSERT_TRUE(m_standIn.start(ZB_BIN_DIR, panelsDemoEventFile(), &error)) << error.toStdString();
         ASSERT_TRUE(m_dir.isValid());
         writeFile("Zielblick.ini", kSettings);
         setSettingsFilePath(m_dir.filePath("Zielblick.ini"));
@@ -122,24 +110,18 @@ protected:
         return stillRunning;
     }
 
-    static bool writesLines(Tf_anz& display)
+    bool writesLines(Tf_anz& display)
     {
         const int before = display.rows().lineCount();
-        s_standIn->call("Sim.Inject", {7, 2});
+        m_standIn.call("Sim.Inject", {7, 2});
         return QTest::qWaitFor([&] { return display.rows().lineCount() > before; });
     }
 
-    static PanelsStandIn* s_standIn;
-    static bool s_ready;
-    static QString s_error;
+    PanelsStandIn m_standIn;
     QTemporaryDir m_dir;
     GeneralErrorSink m_previousSink;
     QStringList m_errors;
 };
-
-PanelsStandIn* ProgramLifetimeTest::s_standIn = nullptr;
-bool ProgramLifetimeTest::s_ready = false;
-QString ProgramLifetimeTest::s_error;
 
 class ProgramLifetimeRuns : public ProgramLifetimeTest, public ::testing::WithParamInterface<LifetimeRun>
 {
