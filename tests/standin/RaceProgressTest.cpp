@@ -1,8 +1,13 @@
 #include "RaceProgress.h"
 
 #include "DemoEvents.h"
+#include "SimServer.h"
+#include "WireMessage.h"
 
 #include <Options.h>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
 #include <SettingsKeys.h>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -105,4 +110,39 @@ TEST(RaceProgress, DemoSettingsShowTheFinishOfTheDemoEvent)
     EXPECT_EQ(ReadOptionInt(Key::erstesEF, -1), finish);
     EXPECT_EQ(ReadOptionInt(Key::letztesEF, -1), finish);
     setSettingsFilePath({});
+}
+
+// The stand-in's own detections run through the race: at the finish the times only grow, and the
+// starts lie before the moment the simulation joins.
+TEST(RaceProgress, SimulatedDetectionsFollowTheRace)
+{
+    SimConfig config;
+    config.rate = 0;
+    SimServer server(demoEvents(), config);
+    QList<QPair<int, int>> seen; // result, seconds
+    QObject::connect(&server, &SimServer::eventForClient, [&](ClientId, const QByteArray& line) {
+        static const QRegularExpression value(QStringLiteral(">([^<]*)</Value>"));
+        const QString text = parseWireLine(line.trimmed())->body.value("EventText").toString();
+        auto it = value.globalMatch(text);
+        const int result = it.next().captured(1).toInt();
+        seen.append({result, RaceProgress::secondsOf(it.next().captured(1))});
+    });
+    server.clientConnected(1);
+    ASSERT_TRUE(server.call(1, "Application.ConnectSES", {"localhost"}).ok);
+    ASSERT_TRUE(
+        server.call(1, "Application.OpenFileByGUID", {"{5B0F3C1E-7A42-4D8E-9C61-2E7D4A1B9F03}", ""}).ok);
+    ASSERT_TRUE(server.call(1, "Triggers.AddTrigger", {0, 0, 0, "InsertResult,Time", ""}).ok);
+    server.startSimulation();
+    ASSERT_TRUE(server.call(1, "Sim.SetRate", {2000}).ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 200; }, 20000));
+    server.call(1, "Sim.SetRate", {0});
+
+    QList<int> finishes;
+    for (const auto& [result, seconds] : std::as_const(seen)) {
+        EXPECT_NE(result, 1) << "a start";
+        if (result == 3)
+            finishes.append(seconds);
+    }
+    EXPECT_GT(finishes.size(), 100);
+    EXPECT_TRUE(std::is_sorted(finishes.cbegin(), finishes.cend()));
 }
