@@ -1,6 +1,7 @@
 #include "Tf_anz.h"
 
 #include "ColumnTabStops.h"
+#include "DisplaySettings.h"
 #include "ElidingLabel.h"
 #include "FontFitting.h"
 #include "FontSubstitutes.h"
@@ -20,7 +21,6 @@
 #include <CVError.h>
 #include <LogoComposition.h>
 #include <Options.h>
-#include <ProtectedPassword.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -35,7 +35,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <SettingsKeys.h>
 #include <cstdio>
 #include <stdexcept>
 
@@ -254,7 +253,8 @@ void Tf_anz::runStartup()
     status(QStringLiteral("starte Anzeige ..."), kSilver);
     s_cvstatus->setColor(Qt::white);
 
-    m_borderless = ReadOptionYesNo(Key::VollBild, QStringLiteral("nein"));
+    const DisplaySettings settings = readDisplaySettings(settingsFilePath());
+    m_borderless = settings.fullScreen;
     setWindowFlag(Qt::FramelessWindowHint, m_borderless);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
@@ -267,50 +267,47 @@ void Tf_anz::runStartup()
         Sprachobjekt->SetLanguage(QStringLiteral("de"));
     }
 
-    erstesEF = ReadOptionInt(Key::erstesEF, -1);
-    letztesEF = ReadOptionInt(Key::letztesEF, -1);
+    erstesEF = settings.firstResult;
+    letztesEF = settings.lastResult;
     m_range = ResultRange{erstesEF, letztesEF};
-    const int rows = rowCountFromSetting(ReadOptionInt(Key::AnzahlZeilen, 12));
+    const int rows = rowCountFromSetting(settings.rows);
     if (rows < kMinimumRows) {
         status(QStringLiteral("AnzahlZeilen ") + QString::number(rows) +
                    QStringLiteral(" ist zu klein, es werden 2 Zeilen angezeigt"),
                kSilver);
     }
     AnzahlZeilen = quint8(std::max(rows, kMinimumRows));
-    readTimeouts();
-    mitStartNrInfo = ReadOptionYesNo(Key::mitStartNrInfo, QStringLiteral("nein"));
-    StartNrInFeld = translateFields(ReadOption(Key::StartNrInFeld, QString()));
+    applyTimeouts(settings);
+    mitStartNrInfo = settings.withStartNrInfo;
+    StartNrInFeld = translateFields(settings.startNrInField);
     status(QStringLiteral("StartNrInFeld Übersetzung->") + StartNrInFeld, kSilver);
 
     QPalette pal = palette();
-    pal.setColor(QPalette::Window,
-                 toQColor(HexTextToColor(ReadOption(Key::HintergrundFarbe, QStringLiteral("#000000")))));
+    pal.setColor(QPalette::Window, toQColor(HexTextToColor(settings.background)));
     setPalette(pal);
     surface->setBackground(displayBackground());
-    ZweiteZeileFarbe = HexTextToColor(ReadOption(Key::ZweiteZeileFarbe, QStringLiteral("#000000")));
+    ZweiteZeileFarbe = HexTextToColor(settings.bandColor);
     surface->setBandColor(toQColor(ZweiteZeileFarbe));
 
     const FieldSetup fields = buildFieldList(
-        ReadOption(Key::InfoZeile, QStringLiteral("StartNr")),
-        [this](const QString& t) { return translateFields(t); }, sink);
+        settings.infoLine, [this](const QString& t) { return translateFields(t); }, sink);
     InfoZeileFelder = fields.InfoZeileFelder;
     FelderListe = fields.FelderListe;
     AnzahlSpalten = fields.AnzahlSpalten;
     setEventLabel(QLatin1Char('(') + localNetworkAddress() + QLatin1Char(')'));
-    readColumnFormats(ReadOption(Key::InfoZeileFormat, QString()), SpaltenFormate, sink);
+    readColumnFormats(settings.infoLineFormat, SpaltenFormate, sink);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     TestWerte = buildTestValues(FelderListe, SpaltenFormate, sink);
 
     // The event password goes to the link only, never to the status line or the log.
-    m_connection.configure(ReadOption(Key::CVHost, QStringLiteral("127.0.0.1")),
-                           ReadOption(Key::CVVANummer, QStringLiteral("auto")),
-                           ReadPasswordOption(Key::CVVAPasswort), kConnectionName, InfoZeileFelder);
+    m_connection.configure(settings.host, settings.eventNumber, settings.eventPassword, kConnectionName,
+                           InfoZeileFelder);
 
-    loadLogo();
+    loadLogo(settings.faintLogoOpacity);
     ti_leerezeile->setInterval(timeoutMilliseconds(TimeoutleereZeile));
 
-    mitUeberschrift = ReadOptionYesNo(Key::mitUeberschrift, QStringLiteral("nein"));
-    surface->setHeading(mitUeberschrift, ReadOption(Key::UeberschriftFormat, QString()), sink);
+    mitUeberschrift = settings.withHeading;
+    surface->setHeading(mitUeberschrift, settings.headingFormat, sink);
     LayoutDisplay();
 
     if (!m_offlineTranslator) {
@@ -328,15 +325,15 @@ void Tf_anz::runStartup()
     status(QStringLiteral("... Anzeige gestartet"), kSilver);
 }
 
-void Tf_anz::readTimeouts()
+void Tf_anz::applyTimeouts(const DisplaySettings& settings)
 {
-    const Timeouts timeouts = applyTimeoutRule(
-        {ReadOptionInt(Key::TimeoutLogo, 120), ReadOptionInt(Key::TimeoutleereZeile, 0)}, AnzahlZeilen);
+    const Timeouts timeouts =
+        applyTimeoutRule({settings.timeoutLogo, settings.timeoutEmptyLine}, AnzahlZeilen);
     TimeoutLogo = timeouts.logo;
     TimeoutleereZeile = timeouts.emptyLine;
 }
 
-void Tf_anz::loadLogo()
+void Tf_anz::loadLogo(int faintOpacity)
 {
     surface->setLogo(QImage(), QString(), 0);
     // The logo time-out applies with or without a picture; without one it shows the background.
@@ -351,7 +348,7 @@ void Tf_anz::loadLogo()
     if (picture.isNull())
         throw std::runtime_error(
             ("logo.png kann nicht gelesen werden: " + reader.errorString()).toStdString());
-    surface->setLogo(picture, path, ReadOptionInt(Key::TransparenzLogo, 0));
+    surface->setLogo(picture, path, faintOpacity);
 }
 
 // ---- layout

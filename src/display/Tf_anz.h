@@ -18,6 +18,7 @@
 #include <TCVApplication.h>
 #include <memory>
 
+struct DisplaySettings;
 class ElidingLabel;
 class PictureBox;
 class QLabel;
@@ -132,8 +133,8 @@ protected:
 private:
     void createElements();
     void runStartup();
-    void readTimeouts();
-    void loadLogo();
+    void applyTimeouts(const DisplaySettings& settings);
+    void loadLogo(int faintOpacity);
     // Keeps the keyboard focus off the list, in a field outside the window's area.
     void focusAway();
     void FormShow();
