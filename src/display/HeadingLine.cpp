@@ -1,9 +1,7 @@
 #include "HeadingLine.h"
 
-#include "FormatValues.h"
+#include "HeadingCells.h"
 
-#include <ColorRef.h>
-#include <LenientJson.h>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -30,28 +28,6 @@ void AppendHeadingRun(QTextEdit& heading, const QString& text, const QString& fa
     QTextCursor cursor(heading.document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text, format);
-}
-
-QList<HeadingCell> readHeadingCells(const QString& formatText, const StatusSink& status)
-{
-    QList<HeadingCell> cells;
-    const std::optional<JsonValue> root = parseLenientJson(formatText);
-    if (!root || !root->isObject())
-        return cells;
-    for (const auto& [name, row] : root->members()) {
-        try {
-            HeadingCell cell;
-            cell.look.points = integerMember(row, QStringLiteral("schriftgroesse"));
-            cell.look.bold = truthMember(row, QStringLiteral("fett"));
-            cell.look.color = toQColor(HexTextToColor(textMember(row, QStringLiteral("farbe"))));
-            cell.look.family = textMember(row, QStringLiteral("schriftname"));
-            cell.text = textMember(row, QStringLiteral("text"));
-            cells.append(cell);
-        } catch (const FormatValueError& e) {
-            status(QStringLiteral("ÜberschriftText Fehler: ") + e.message(), StatusColor::silver);
-        }
-    }
-    return cells;
 }
 
 QList<HeadingCell> FillHeading(QTextEdit& heading, const QString& formatText, const StatusSink& status)

@@ -16,12 +16,7 @@ class QTextEdit;
 // Empties the heading and gives its paragraph the rows' tab stops.
 void CopyTabStopsToHeading(QTextEdit& heading, const QList<QTextOption::Tab>& rowTabs);
 
-// The heading's texts and looks from the format text. A text that does not parse gives none
-// without a message; a member that cannot be read is reported ("ÜberschriftText Fehler: ...")
-// and skipped. Tab positions are left 0.
-QList<HeadingCell> readHeadingCells(const QString& formatText, const StatusSink& status);
-
-// Fills the heading with those cells and returns them.
+// Fills the heading with the cells of readHeadingCells and returns them.
 QList<HeadingCell> FillHeading(QTextEdit& heading, const QString& formatText, const StatusSink& status);
 
 // Appends one run at the end of the heading; heading sizes are not limited by the rows' size.
