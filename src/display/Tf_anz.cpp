@@ -11,6 +11,7 @@
 #include "LocalAddress.h"
 #include "PictureBox.h"
 #include "ProcessLauncher.h"
+#include "ReadLinkSettings.h"
 #include "StatusSquare.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_logo.h"
@@ -314,11 +315,6 @@ void Tf_anz::runStartup()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     TestWerte = buildTestValues(FelderListe, SpaltenFormate, sink);
 
-    // The event password goes to the link only, never to the status line or the log.
-    m_connection.configure(ReadOption(Key::CVHost, QStringLiteral("127.0.0.1")),
-                           ReadOption(Key::CVVANummer, QStringLiteral("auto")),
-                           ReadPasswordOption(Key::CVVAPasswort), kConnectionName, InfoZeileFelder);
-
     loadLogo();
     ti_leerezeile->setInterval(timeoutMilliseconds(TimeoutleereZeile));
 
@@ -332,7 +328,11 @@ void Tf_anz::runStartup()
 
     if (!m_offlineTranslator) {
         m_linkUsed = true;
-        m_connection.connectCV();
+        // The passwords go to the link only, never to the status line or the log.
+        LinkSettings link = readLinkSettings();
+        link.connectionName = kConnectionName;
+        link.triggerExpression = InfoZeileFelder;
+        m_connection.connectCV(link);
     }
     m_rows->clear();
     if (mitStartNrInfo)
