@@ -4,10 +4,10 @@
 #include "AutomationClient.h"
 #include "GeneralError.h"
 #include "Options.h"
+#include "PanelsStandIn.h"
 #include "Percentile.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_anz.h"
-#include "panels_standin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,6 +2,7 @@
 // old or its new value. scripts/settings-faults runs the long series; this is the short one.
 #include "Options.h"
 #include "SaveSeries.h"
+#include "TempSettingsFile.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -22,17 +23,12 @@ protected:
         // The password key of this run lives in a private folder, shared with the child.
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        setSettingsFilePath(iniPath());
     }
-    void TearDown() override
-    {
-        setSettingsFilePath(QString());
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", m_oldConfig); }
 
-    QString iniPath() const { return m_dir.filePath(QStringLiteral("Zielblick.ini")); }
+    QString iniPath() const { return m_dir.path(); }
 
-    QTemporaryDir m_dir;
+    TempSettingsFile m_dir;
     QTemporaryDir m_config;
     QByteArray m_oldConfig;
 };
