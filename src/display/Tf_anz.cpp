@@ -11,6 +11,7 @@
 #include "LocalAddress.h"
 #include "PictureBox.h"
 #include "ProcessLauncher.h"
+#include "ScreenPlacement.h"
 #include "StatusSquare.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_logo.h"
@@ -35,7 +36,9 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <ScreenChoice.h>
 #include <SettingsKeys.h>
+#include <SettingsLocation.h>
 #include <cstdio>
 #include <stdexcept>
 
@@ -270,8 +273,8 @@ void Tf_anz::runStartup()
 
     m_borderless = ReadOptionYesNo(Key::VollBild, QStringLiteral("nein"));
     setWindowFlag(Qt::FramelessWindowHint, m_borderless);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    const ScreenPick screenPick = chooseScreen(ReadOptionInt(Key::Bildschirm, 0));
+    placeOnScreen({this, m_logoWindow.get(), m_infoWindow.get()}, screenPick.screen);
     GrundSchrift = font().family();
     m_rows->setBaseFont(GrundSchrift);
 
@@ -339,10 +342,11 @@ void Tf_anz::runStartup()
         m_infoWindow->ti_start->start();
     m_resizeAttached = true;
     m_logoWindow->hide();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
-    show();
+    placeOnScreen({this}, screenPick.screen);
+    showOnScreen(*this, m_borderless);
     status(QStringLiteral("... Anzeige gestartet"), kSilver);
+    if (!screenPick.problem.isEmpty())
+        status(screenPick.problem, kSilver);
 }
 
 void Tf_anz::readTimeouts()
@@ -365,7 +369,7 @@ void Tf_anz::loadLogo()
     // The logo time-out applies with or without a picture; without one it shows the background.
     ti_logo->setInterval(timeoutMilliseconds(TimeoutLogo));
 
-    const QString folder = m_logoFolder.isEmpty() ? QDir::currentPath() : m_logoFolder;
+    const QString folder = m_logoFolder.isEmpty() ? logoFolder() : m_logoFolder;
     const QString path = QDir(folder).filePath(QStringLiteral("logo.png"));
     if (!QFileInfo::exists(path))
         return;

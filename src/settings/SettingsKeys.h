@@ -30,6 +30,7 @@ inline const QString StartNrInFeld = QStringLiteral("StartNrInFeld");
 inline const QString erstesEF = QStringLiteral("erstesEF");
 inline const QString letztesEF = QStringLiteral("letztesEF");
 inline const QString TextStandard = QStringLiteral("TextStandard");
+inline const QString Bildschirm = QStringLiteral("Bildschirm");
 } // namespace Key
 
 struct KeyDefault
@@ -40,7 +41,7 @@ struct KeyDefault
 
 // The keys the configuration tool writes, in the order it writes them, with its defaults.
 // "TextStandard" is read by the display only and is not in this list.
-inline const std::array<KeyDefault, 23> toolKeys{{
+inline const std::array<KeyDefault, 24> toolKeys{{
     {Key::CVHost, "127.0.0.1"},
     {Key::CVHostSES, "nein"},
     {Key::CVKundennummer, ""},
@@ -64,6 +65,7 @@ inline const std::array<KeyDefault, 23> toolKeys{{
     {Key::StartNrInFeld, ""},
     {Key::erstesEF, "-1"},
     {Key::letztesEF, "-1"},
+    {Key::Bildschirm, "0"},
 }};
 
 // The tool's default of a key ("" for keys without one).
