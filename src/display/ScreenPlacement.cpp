@@ -7,11 +7,18 @@ void placeOnScreen(std::initializer_list<QWidget*> windows, QScreen* screen)
 {
     if (!screen)
         return;
-    for (QWidget* window : windows)
+    const QRect area = screen->geometry();
+    for (QWidget* window : windows) {
+        const bool moveOver = window->isVisible() && window->screen() != screen;
         window->setScreen(screen);
+        // A window already up (the start-up wordmark) moves over, centred as it was shown.
+        if (moveOver)
+            window->move(area.x() + (area.width() - window->width()) / 2,
+                         area.y() + (area.height() - window->height()) / 2);
+    }
     // Set before the layout runs, so that the fitting uses this screen's size and density.
     if (windows.size() > 0)
-        (*windows.begin())->setGeometry(screen->geometry());
+        (*windows.begin())->setGeometry(area);
 }
 
 void showOnScreen(QWidget& window, bool fullScreen)

@@ -10,8 +10,10 @@
 #include "LayoutArithmetic.h"
 #include "LocalAddress.h"
 #include "PictureBox.h"
+#include "PointerHider.h"
 #include "ProcessLauncher.h"
 #include "ScreenPlacement.h"
+#include "ScreenSaverInhibitor.h"
 #include "StatusSquare.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_logo.h"
@@ -105,6 +107,11 @@ Tf_anz::Tf_anz(QWidget* parent) : QWidget(parent), m_connection(CVApp, *this)
     // The other two windows, in this order, both hidden.
     m_infoWindow = std::make_unique<Tf_text>(*this);
     m_logoWindow = std::make_unique<Tf_logo>();
+
+    // Unattended: no screen saver while the display shows, no pointer standing on it.
+    new ScreenSaverInhibitor(*this,
+                             [this](const QString& text, const QColor& color) { status(text, color); });
+    m_pointer = new PointerHider(*this);
 }
 
 Tf_anz::~Tf_anz()
@@ -346,7 +353,18 @@ void Tf_anz::runStartup()
     showOnScreen(*this, m_borderless);
     status(QStringLiteral("... Anzeige gestartet"), kSilver);
     if (!screenPick.problem.isEmpty())
-        status(screenPick.problem, kSilver);
+        reportAfterStart(screenPick.problem);
+}
+
+void Tf_anz::reportAfterStart(const QString& text)
+{
+    // The info window reports its own start a moment later; this stays the last word.
+    if (mitStartNrInfo)
+        connect(
+            m_infoWindow->ti_start, &QTimer::timeout, this, [this, text] { status(text, kSilver); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        status(text, kSilver);
 }
 
 void Tf_anz::readTimeouts()
@@ -623,13 +641,7 @@ void Tf_anz::showEvent(QShowEvent* event)
 void Tf_anz::FormShow()
 {
     // Full screen hides the mouse pointer; a window with a border shows it again.
-    if (m_borderless && !m_cursorHidden) {
-        QApplication::setOverrideCursor(Qt::BlankCursor);
-        m_cursorHidden = true;
-    } else if (!m_borderless && m_cursorHidden) {
-        QApplication::restoreOverrideCursor();
-        m_cursorHidden = false;
-    }
+    m_pointer->setHiding(m_borderless);
 }
 
 void Tf_anz::resizeEvent(QResizeEvent* event)

@@ -18,6 +18,7 @@
 
 class ElidingLabel;
 class PictureBox;
+class PointerHider;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -128,6 +129,7 @@ private:
     void createElements();
     void runStartup();
     void readTimeouts();
+    void reportAfterStart(const QString& text);
     void loadLogo();
     void FormShow();
     void FormResize();
@@ -142,7 +144,7 @@ private:
     ResultRange m_range;
     bool m_resizeAttached = false;
     bool m_linkUsed = false;
-    bool m_cursorHidden = false;
+    PointerHider* m_pointer = nullptr;
     bool m_borderless = false;
     QSize m_laidOutSize;
     int m_headingHeight = 0;

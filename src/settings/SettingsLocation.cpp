@@ -13,18 +13,22 @@ namespace {
 
 const QString FileName = QStringLiteral("Zielblick.ini");
 
-bool sameFolder(const QString& a, const QString& b)
+bool isSystemProgramFolder(const QString& folder)
 {
-    return QDir::cleanPath(a) == QDir::cleanPath(b);
+    const QString clean = QDir::cleanPath(folder);
+    for (const char* system : {"/usr/bin", "/usr/local/bin", ZB_INSTALLED_BINDIR})
+        if (clean == QDir::cleanPath(QString::fromUtf8(system)))
+            return true;
+    return false;
 }
 
 } // namespace
 
 SettingsLocation chooseSettingsLocation(const SettingsPlaces& places)
 {
-    const bool installed = sameFolder(places.programFolder, places.installedProgramFolder);
+    // Without a user folder there is nowhere else to go.
     const bool beside = places.programFolderWritable &&
-                        (places.fileBesideExists || !installed || places.userConfigHome.isEmpty());
+                        (places.fileBesideExists || !places.installed || places.userConfigHome.isEmpty());
     if (beside) {
         const QString folder = QDir::cleanPath(places.programFolder);
         return {QDir(folder).filePath(FileName), folder, false};
@@ -37,7 +41,7 @@ SettingsPlaces currentSettingsPlaces()
 {
     SettingsPlaces places;
     places.programFolder = QCoreApplication::applicationDirPath();
-    places.installedProgramFolder = QStringLiteral(ZB_INSTALLED_BINDIR);
+    places.installed = isSystemProgramFolder(places.programFolder);
     places.programFolderWritable = QFileInfo(places.programFolder).isWritable();
     places.fileBesideExists = QFileInfo::exists(QDir(places.programFolder).filePath(FileName));
     places.userConfigHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -6,7 +6,8 @@
 //
 // The rule, the same for the display and the tool:
 // 1. "Zielblick.ini" beside the programs, when the program folder can be written and either the
-//    file is there or the folder is not the installed program folder. A build folder or a
+//    file is there or the folder is not a system program folder (/usr/bin, /usr/local/bin, the
+//    folder the build installs to). A build folder or a
 //    portable copy on a stick keeps its settings with it, as it always has.
 // 2. Otherwise the user's configuration folder, "$XDG_CONFIG_HOME/Zielblick" (else
 //    "~/.config/Zielblick"); "logo.png" is then taken from that folder too.
@@ -14,7 +15,7 @@
 struct SettingsPlaces
 {
     QString programFolder;
-    QString installedProgramFolder; // where a package puts the programs, e.g. /usr/bin
+    bool installed = false; // in a system program folder, as a package puts it
     bool programFolderWritable = false;
     bool fileBesideExists = false;
     QString userConfigHome; // $XDG_CONFIG_HOME or ~/.config; empty when neither is known
