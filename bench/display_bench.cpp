@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -52,6 +53,13 @@ QByteArray settingsText(int rows, int columns)
     return QByteArray(kSettingsHead) + "AnzahlZeilen=" + QByteArray::number(rows) +
            "\nInfoZeile=" + kFields.mid(0, columns).join(u',').toUtf8() + "\nInfoZeileFormat={" +
            kFormats.mid(0, columns).join(u',').toUtf8() + "}\n";
+}
+
+double threadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 struct Fixture
@@ -95,9 +103,10 @@ void InsertRowWithRepaint(benchmark::State& state)
     const QStringList values = kValues.mid(0, columns);
     // Per line: writing it into the list, then painting the whole window synchronously (the
     // window as it is shown). Both parts are reported, since they have different remedies.
-    std::vector<double> perLine, writing, painting;
+    std::vector<double> perLine, writing, painting, cpuPerLine;
     QElapsedTimer timer;
     for (auto _ : state) {
+        const double cpuBefore = threadCpuMilliseconds();
         timer.start();
         f.window->InsertRow(values);
         const double written = double(timer.nsecsElapsed()) / 1e6;
@@ -107,9 +116,12 @@ void InsertRowWithRepaint(benchmark::State& state)
         writing.push_back(written);
         painting.push_back(painted);
         perLine.push_back(written + painted);
+        cpuPerLine.push_back(threadCpuMilliseconds() - cpuBefore);
     }
     state.counters["median_ms"] = percentile(perLine, 0.5);
     state.counters["p99_ms"] = percentile(perLine, 0.99);
+    // The same in CPU time of this thread: on a shared machine the wall clock also counts waiting.
+    state.counters["cpu_p99_ms"] = percentile(cpuPerLine, 0.99);
     state.counters["write_median_ms"] = percentile(writing, 0.5);
     state.counters["paint_median_ms"] = percentile(painting, 0.5);
     state.counters["fitted_pt"] = f.window->fittedSize();

@@ -109,8 +109,7 @@ Tf_anz::Tf_anz(QWidget* parent) : QWidget(parent), m_connection(CVApp, *this)
     m_logoWindow = std::make_unique<Tf_logo>();
 
     // Unattended: no screen saver while the display shows, no pointer standing on it.
-    new ScreenSaverInhibitor(*this,
-                             [this](const QString& text, const QColor& color) { status(text, color); });
+    new ScreenSaverInhibitor(*this, [this](const QString& text, const QColor&) { reportAfterStart(text); });
     m_pointer = new PointerHider(*this);
 }
 
@@ -359,7 +358,7 @@ void Tf_anz::runStartup()
 void Tf_anz::reportAfterStart(const QString& text)
 {
     // The info window reports its own start a moment later; this stays the last word.
-    if (mitStartNrInfo)
+    if (m_infoWindow->ti_start->isActive())
         connect(
             m_infoWindow->ti_start, &QTimer::timeout, this, [this, text] { status(text, kSilver); },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
