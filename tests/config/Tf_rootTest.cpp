@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QFontComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -338,9 +338,9 @@ TEST_F(ConfigWindow, ScreenChoiceListsTheScreensAndKeepsAStoredOne)
     const int connected = int(QGuiApplication::screens().size());
     struct Case
     {
-        QByteArray line;  // "Bildschirm" in the file, none when empty
-        qint32 selected;  // what the combo selects
-        QString written;  // what saving writes
+        QByteArray line; // "Bildschirm" in the file, none when empty
+        qint32 selected; // what the combo selects
+        QString written; // what saving writes
     };
     const QList<Case> cases{{"", 0, "0"},
                             {"Bildschirm=\r\n", 0, "0"},
@@ -351,7 +351,8 @@ TEST_F(ConfigWindow, ScreenChoiceListsTheScreensAndKeepsAStoredOne)
     for (const Case& c : cases) {
         writeIni(c.line);
         auto w = openWindow();
-        EXPECT_EQ(w->cb_bildschirm->itemText(0).left(19), QStringLiteral("0: Hauptbildschirm ")) << c.line.data();
+        EXPECT_EQ(w->cb_bildschirm->itemText(0).left(19), QStringLiteral("0: Hauptbildschirm "))
+            << c.line.data();
         EXPECT_GE(w->cb_bildschirm->count(), connected + 1);
         EXPECT_EQ(w->cb_bildschirm->currentData().toInt(), c.selected) << c.line.data();
         w->b_endeClick();
