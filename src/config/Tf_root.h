@@ -11,6 +11,7 @@ class FormatTableModel;
 class PanelGrid;
 class QCheckBox;
 class QColorDialog;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,7 @@ public:
 
     // Page "Darstellung"
     QCheckBox* cb_vollbild;
+    QComboBox* cb_bildschirm;
     QLineEdit* e_anzahlzeilen;
     QLineEdit* e_timeoutleereZeile;
     ColorSwatch* sh_hintergrund;

@@ -29,6 +29,7 @@ inline const QString StartNrInFeld = QStringLiteral("StartNrInFeld");
 inline const QString erstesEF = QStringLiteral("erstesEF");
 inline const QString letztesEF = QStringLiteral("letztesEF");
 inline const QString TextStandard = QStringLiteral("TextStandard");
+inline const QString Bildschirm = QStringLiteral("Bildschirm");
 } // namespace Key
 
 struct KeyDefault
@@ -43,7 +44,7 @@ struct KeyDefault
 
 // The keys the configuration tool writes, in the order it writes them, with its defaults and
 // the display's. "TextStandard" is read by the display only and is not in this list.
-inline const std::array<KeyDefault, 23> toolKeys{{
+inline const std::array<KeyDefault, 24> toolKeys{{
     {Key::CVHost, "127.0.0.1", "127.0.0.1"},
     {Key::CVHostSES, "nein"},
     {Key::CVKundennummer, ""},
@@ -67,6 +68,7 @@ inline const std::array<KeyDefault, 23> toolKeys{{
     {Key::StartNrInFeld, "", ""},
     {Key::erstesEF, "-1", "-1"},
     {Key::letztesEF, "-1", "-1"},
+    {Key::Bildschirm, "0", "0"},
 }};
 
 // The tool's default of a key ("" for keys without one).
