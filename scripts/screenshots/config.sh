@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The configuration tool's four pages, with a realistic settings file and a logo with transparency.
+# The configuration tool's four pages with the live preview beside them, with a realistic settings
+# file and a logo with transparency; then the whole window on a 1366x768 laptop screen.
+# config-<page>.png shows the page alone, config-preview-<page>.png the window with its preview.
 set -euo pipefail
+self=$(readlink -f "$0")
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -34,35 +37,69 @@ letztesEF=3
 INI
 
 cd "$work"
+
+# wait_window: the tool's window id, once it is up and has loaded
+wait_window() {
+  wid=""
+  for _ in $(seq 50); do
+    wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.2
+  done
+  [ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
+  sleep 2 # the start timer loads, then the page control and the preview show
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+}
+
+if [ "${ZB_CONFIG_LAPTOP:-}" = 1 ]; then
+  ./ZielblickConfig >/dev/null 2>&1 &
+  pid=$!
+  wait_window
+  import -window root "$ZB_SHOTS/config-preview-1366x768.png"
+  echo "saved $ZB_SHOTS/config-preview-1366x768.png"
+  exit 0
+fi
+
 ./ZielblickConfig >/dev/null 2>&1 &
 pid=$!
+wait_window
+eval "$(xdotool getwindowgeometry --shell "$wid")"
 
-wid=""
-for _ in $(seq 50); do
-  wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.2
-done
-[ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
-sleep 1.5 # the start timer loads, then the page control shows
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-
-page() { # NAME: the window alone
-  import -window "$wid" "$ZB_SHOTS/config-$1.png"
-  echo "saved $ZB_SHOTS/config-$1.png"
+page() { # NAME: the page alone, then the window with its preview
+  sleep 0.4 # the preview follows the page within a moment
+  import -window "$wid" -crop "800x${HEIGHT}+0+0" +repage "$ZB_SHOTS/config-$1.png"
+  import -window "$wid" "$ZB_SHOTS/config-preview-$1.png"
+  echo "saved $ZB_SHOTS/config-$1.png, $ZB_SHOTS/config-preview-$1.png"
 }
 next_page() { xdotool key ctrl+Tab; sleep 0.6; }
 
 page darstellung
 
 # The font list of the first column, with its examples in each font.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove --window "$wid" 153 354 click 1
 sleep 0.8
 import -window root -crop "900x700+$X+$Y" +repage "$ZB_SHOTS/config-schriftarten.png"
 echo "saved $ZB_SHOTS/config-schriftarten.png"
 xdotool key Escape
 sleep 0.3
+
+# A live edit, seen in the preview without saving: the second column centred and expecting only
+# 12 characters, so that the long names are cut with "...".
+xdotool mousemove --window "$wid" 248 453 click 1
+sleep 0.4
+xdotool key Down Return
+sleep 0.3
+xdotool mousemove --window "$wid" 248 545 click --repeat 3 1
+xdotool type --delay 80 "12"
+sleep 0.6
+import -window "$wid" "$ZB_SHOTS/config-preview-edit.png"
+echo "saved $ZB_SHOTS/config-preview-edit.png"
+
 next_page; page ueberschrift
 next_page; page startnummerninfo
 next_page; page verbindung
+
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+# The same window on a laptop screen: it must fit and stay orderly.
+ZB_CONFIG_LAPTOP=1 xvfb-run -a -s "-screen 0 1366x768x24" bash "$self"

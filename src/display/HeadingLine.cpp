@@ -53,4 +53,7 @@ void FillHeading(QTextEdit& heading, const QString& formatText, const StatusSink
             status(QStringLiteral("ÜberschriftText Fehler: ") + e.message(), StatusColor::silver);
         }
     }
+    // The control's cursor followed the runs to the end; were it left there, a heading wider
+    // than the window would scroll and push every text away from its column.
+    heading.moveCursor(QTextCursor::Start);
 }

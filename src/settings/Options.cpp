@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "OptionOverlay.h"
 #include "SettingsError.h"
 #include "SettingsFile.h"
 
@@ -37,6 +38,8 @@ void setSettingsFilePath(const QString& path)
 
 QString ReadOption(const QString& key, const QString& defaultValue)
 {
+    if (std::optional<QString> overlaid = overlaidOption(key))
+        return *overlaid;
     return SettingsFile::read(settingsFilePath()).document.value(SectionName, key).value_or(defaultValue);
 }
 
@@ -70,5 +73,10 @@ void WriteOption(const QString& key, const QString& value)
 
 void WriteOptionYesNo(const QString& key, bool value)
 {
-    WriteOption(key, value ? QStringLiteral("ja") : QStringLiteral("nein"));
+    WriteOption(key, yesNoText(value));
+}
+
+QString yesNoText(bool value)
+{
+    return value ? QStringLiteral("ja") : QStringLiteral("nein");
 }
