@@ -238,8 +238,7 @@ void Tf_root::ti_startTimer()
     P_Einstellungen->show();
     P_Einstellungen->setFocus(); // the pages can be switched from the keyboard right away
     LMDTabSheet2AfterShowPage();
-    livePreview->watchControls(); // the panels of the loaded rows
-    livePreview->refresh();
+    livePreview->start();
 }
 
 void Tf_root::rb_lokalClick()

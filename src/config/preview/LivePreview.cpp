@@ -13,11 +13,9 @@
 
 namespace {
 
-const QString kDisplayCaption =
-    QStringLiteral("So zeigt die Anzeige die Detektionen, mit Beispielwerten. Gespeichert wird erst mit "
-                   "\"speichern + schliessen\".");
-const QString kInfoCaption =
-    QStringLiteral("So zeigt die Startnummern Info einen Teilnehmer, mit Beispielwerten.");
+const QString kDisplayCaption = QStringLiteral("Anzeige mit Beispielwerten, gespeichert wird erst mit "
+                                               "\"speichern + schliessen\"");
+const QString kInfoCaption = QStringLiteral("Startnummern Info mit einem Beispiel-Teilnehmer");
 
 } // namespace
 
@@ -37,10 +35,16 @@ LivePreview::LivePreview(Tf_root& window, PreviewPanel& panel)
     }
     connect(window.P_Einstellungen, &QTabWidget::currentChanged, this, &LivePreview::schedule);
     connect(&panel, &PreviewPanel::areaChanged, this, &LivePreview::schedule);
-    watchControls();
 }
 
 LivePreview::~LivePreview() = default;
+
+void LivePreview::start()
+{
+    m_started = true;
+    watchControls();
+    refresh();
+}
 
 void LivePreview::watchControls()
 {
@@ -60,7 +64,7 @@ void LivePreview::watchControls()
 void LivePreview::schedule()
 {
     // Not restarted by later edits: a steady stream of keystrokes still redraws in time.
-    if (!m_timer.isActive())
+    if (m_started && !m_timer.isActive())
         m_timer.start();
 }
 

@@ -22,8 +22,9 @@ public:
     LivePreview(Tf_root& window, PreviewPanel& panel);
     ~LivePreview() override;
 
-    // Watches the controls that exist now; tables are watched for good.
-    void watchControls();
+    // From the end of loading on: watches the controls that exist now and draws. Before, the
+    // edits are the loading itself, and a picture would only show half-loaded values.
+    void start();
     // Draws at once (also what the timer runs).
     void refresh();
     bool pending() const { return m_timer.isActive(); }
@@ -35,9 +36,11 @@ signals:
 
 private:
     void schedule();
+    void watchControls();
 
     Tf_root& m_window;
     PreviewPanel& m_panel;
     std::unique_ptr<PreviewRenderer> m_renderer;
     QTimer m_timer;
+    bool m_started = false;
 };

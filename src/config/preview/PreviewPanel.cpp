@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
 
 PreviewPanel::PreviewPanel(QWidget* parent) : QWidget(parent)
 {
@@ -28,8 +30,8 @@ PreviewPanel::PreviewPanel(QWidget* parent) : QWidget(parent)
     m_picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     layout->addWidget(m_title);
-    layout->addWidget(m_picture, 1);
     layout->addWidget(m_caption);
+    layout->addWidget(m_picture, 1);
 }
 
 QSize PreviewPanel::pictureArea() const

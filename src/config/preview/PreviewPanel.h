@@ -5,8 +5,8 @@
 
 class QLabel;
 
-// The preview beside the pages: a heading, the picture the display's code drew, scaled down,
-// and a line saying what is shown.
+// The preview beside the pages: a heading, a line saying what is shown, and below them the
+// picture the display's code drew, scaled down.
 class PreviewPanel : public QWidget
 {
     Q_OBJECT
