@@ -2,6 +2,7 @@
 // heading, a logo behind the lines at 1920 x 1080, scaled into the preview beside the pages.
 // The edit alternates a column colour; the time covers reading the edits, the display's drawing,
 // the scaling and the preview's repaint. The coalescing delay (LivePreview) comes on top.
+#include "FormatTableModel.h"
 #include "LivePreview.h"
 #include "Percentile.h"
 #include "PreviewPanel.h"
@@ -13,8 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -40,13 +39,8 @@ void EditToRepaintedPreview(benchmark::State& state)
         throw std::runtime_error("settings file");
     file.write(kSettings);
     file.close();
-    QImage logo(900, 450, QImage::Format_ARGB32);
-    logo.fill(Qt::transparent);
-    QPainter painter(&logo);
-    painter.setBrush(QColor(255, 122, 26));
-    painter.drawEllipse(logo.rect().adjusted(20, 20, -20, -20));
-    painter.end();
-    if (!logo.save(dir.filePath(QStringLiteral("logo.png"))))
+    // The demo event's logo, with transparency.
+    if (!QFile::copy(QStringLiteral(ZB_DEMO_LOGO), dir.filePath(QStringLiteral("logo.png"))))
         throw std::runtime_error("logo");
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(dir.path());

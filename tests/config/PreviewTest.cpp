@@ -97,13 +97,9 @@ protected:
     {
         SettingsFileFixture::SetUp();
         m_previousGeneral = setGeneralErrorSink([this](const QString& m) { errors.append(m); });
-        QImage logo(600, 300, QImage::Format_ARGB32);
-        logo.fill(Qt::transparent);
-        QPainter painter(&logo);
-        painter.setBrush(QColor(255, 122, 26));
-        painter.drawEllipse(logo.rect().adjusted(10, 10, -10, -10));
-        painter.end();
-        ASSERT_TRUE(logo.save(path(QStringLiteral("logo.png"))));
+        // The demo event's logo, with transparency, behind the lines.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZB_TEST_DATA_DIR "/../../assets/demo/logo.png"),
+                                path(QStringLiteral("logo.png"))));
     }
     void TearDown() override
     {

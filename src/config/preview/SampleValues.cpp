@@ -8,19 +8,11 @@
 namespace SampleValues {
 namespace {
 
-struct Person
-{
-    const char* startNr;
-    const char* vorname;
-    const char* nachname;
-    const char* verein;
-    const char* ak;
-    const char* nation;
-    const char* zeit;
-    const char* geschlecht;
-    const char* jahrgang;
-    const char* platz;
-};
+// What each made-up participant has; the full name is made of first and last name.
+enum Value { StartNr, Vorname, Nachname, Verein, Ak, Nation, Zeit, Geschlecht, Jahrgang, Platz, ValueCount };
+constexpr int kFullName = ValueCount;
+
+using Person = std::array<const char*, ValueCount>;
 
 constexpr std::array<Person, 4> people{{
     {"1047", "Maximilian", "Schneider-Hohenberg", "LG Schwarzwald-Baar Triathlon", "M35", "GER", "1:23:45.6",
@@ -36,40 +28,42 @@ constexpr std::array<Person, 4> people{{
 std::optional<QString> fieldValue(const QString& field, const Person& p)
 {
     static const QHash<QString, int> names{
-        {"startnr", 0},     {"startnummer", 0}, {"bib", 0},        {"vorname", 1}, {"firstname", 1},
-        {"nachname", 2},    {"lastname", 2},    {"name", 3},       {"flname", 3},  {"fullname", 3},
-        {"verein", 4},      {"club", 4},        {"team", 4},       {"ak", 5},      {"altersklasse", 5},
-        {"agegroup", 5},    {"nation", 6},      {"land", 6},       {"zeit", 7},    {"time", 7},
-        {"endzeit", 7},     {"nettozeit", 7},   {"geschlecht", 8}, {"gender", 8},  {"jahrgang", 9},
-        {"yearofbirth", 9}, {"platz", 10},      {"rang", 10},      {"rank", 10},
+        {"startnr", StartNr},
+        {"startnummer", StartNr},
+        {"bib", StartNr},
+        {"vorname", Vorname},
+        {"firstname", Vorname},
+        {"nachname", Nachname},
+        {"lastname", Nachname},
+        {"name", kFullName},
+        {"flname", kFullName},
+        {"fullname", kFullName},
+        {"verein", Verein},
+        {"club", Verein},
+        {"team", Verein},
+        {"ak", Ak},
+        {"altersklasse", Ak},
+        {"agegroup", Ak},
+        {"nation", Nation},
+        {"land", Nation},
+        {"zeit", Zeit},
+        {"time", Zeit},
+        {"endzeit", Zeit},
+        {"nettozeit", Zeit},
+        {"geschlecht", Geschlecht},
+        {"gender", Geschlecht},
+        {"jahrgang", Jahrgang},
+        {"yearofbirth", Jahrgang},
+        {"platz", Platz},
+        {"rang", Platz},
+        {"rank", Platz},
     };
     const auto found = names.constFind(field.trimmed().toLower());
     if (found == names.cend())
         return std::nullopt;
-    switch (*found) {
-    case 0:
-        return QString::fromUtf8(p.startNr);
-    case 1:
-        return QString::fromUtf8(p.vorname);
-    case 2:
-        return QString::fromUtf8(p.nachname);
-    case 3:
-        return QString::fromUtf8(p.vorname) + u' ' + QString::fromUtf8(p.nachname);
-    case 4:
-        return QString::fromUtf8(p.verein);
-    case 5:
-        return QString::fromUtf8(p.ak);
-    case 6:
-        return QString::fromUtf8(p.nation);
-    case 7:
-        return QString::fromUtf8(p.zeit);
-    case 8:
-        return QString::fromUtf8(p.geschlecht);
-    case 9:
-        return QString::fromUtf8(p.jahrgang);
-    default:
-        return QString::fromUtf8(p.platz);
-    }
+    if (*found == kFullName)
+        return QString::fromUtf8(p[Vorname]) + u' ' + QString::fromUtf8(p[Nachname]);
+    return QString::fromUtf8(p[size_t(*found)]);
 }
 
 const Person& person(int index)
