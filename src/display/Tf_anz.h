@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ColumnFormat.h"
+#include "DisplaySurface.h"
 #include "FieldSetup.h"
+#include "LineList.h"
 #include "RowList.h"
 #include "StartNrInfoHost.h"
 #include "StatusLog.h"
@@ -16,6 +18,7 @@
 #include <TCVApplication.h>
 #include <memory>
 
+struct DisplaySettings;
 class ElidingLabel;
 class PictureBox;
 class QLabel;
@@ -37,7 +40,8 @@ public:
     explicit Tf_anz(QWidget* parent = nullptr);
     ~Tf_anz() override;
 
-    // Elements of the window.
+    // Elements of the window; the first four belong to the drawing surface.
+    DisplaySurface* surface = nullptr;
     PictureBox* img_logo = nullptr;
     PictureBox* img_logo_trans = nullptr;
     TTransparentRichEdit* anz = nullptr;
@@ -86,6 +90,10 @@ public:
 
     // Handlers.
     void ti_startTimer();
+    // What the start-up does with the settings, without the link and the other windows: the
+    // display state, the look and the layout in the window's present size. Status lines go to
+    // `status`. The configuration tool's preview runs it on a window that is never shown.
+    void applySettings(const DisplaySettings& settings, const StatusSink& status);
     void LayoutDisplay();
     void InsertRow(const QStringList& values);
     void FinishListChange();
@@ -98,8 +106,10 @@ public:
     void openConfigTool();
 
     QString translateFields(const QString& text) override;
-    RowList& rows() { return *m_rows; }
-    int fittedSize() const { return m_rows->fittedSize(); }
+    RowList& rows() { return surface->rows(); }
+    int fittedSize() const { return surface->rows().fittedSize(); }
+    // What the list shows, as data.
+    LineList& lineList() { return surface->lineList(); }
     StatusLog& statusLog() { return *m_statusLog; }
     CVConnection& connection() { return m_connection; }
     Tf_text& infoWindow() { return *m_infoWindow; }
@@ -127,15 +137,16 @@ protected:
 private:
     void createElements();
     void runStartup();
-    void readTimeouts();
-    void loadLogo();
+    void applyTimeouts(const DisplaySettings& settings);
+    void loadLogo(int faintOpacity);
+    // Keeps the keyboard focus off the list, in a field outside the window's area.
+    void focusAway();
     void FormShow();
     void FormResize();
     void FormClose();
     void FormDestroy();
 
     CVConnection m_connection;
-    std::unique_ptr<RowList> m_rows;
     std::unique_ptr<StatusLog> m_statusLog;
     std::unique_ptr<Tf_text> m_infoWindow;
     std::unique_ptr<Tf_logo> m_logoWindow;
@@ -145,7 +156,6 @@ private:
     bool m_cursorHidden = false;
     bool m_borderless = false;
     QSize m_laidOutSize;
-    int m_headingHeight = 0;
     QString m_logoFolder;
     QString m_configTool;
     FieldTranslator m_offlineTranslator;

@@ -1,5 +1,7 @@
 #include "OptionOverlay.h"
 
+#include "Options.h"
+
 #include <utility>
 
 namespace {
@@ -34,4 +36,12 @@ std::optional<QString> overlaidOption(const QString& key)
     if (found == overlay->cend())
         return std::nullopt;
     return *found;
+}
+
+SettingsFile settingsFileWith(const QHash<QString, QString>& values)
+{
+    SettingsFile file = SettingsFile::read(settingsFilePath());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        file.document.setValue(QStringLiteral("Optionen"), it.key(), it.value());
+    return file;
 }

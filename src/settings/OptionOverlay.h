@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsFile.h"
+
 #include <QHash>
 #include <QString>
 #include <optional>
@@ -22,3 +24,7 @@ private:
 
 // The overlaid value of `key`, or nullopt when no scope lives or it does not hold the key.
 std::optional<QString> overlaidOption(const QString& key);
+
+// The settings file as it would read after writing each of `values` with WriteOption, without
+// writing anything: the file on disk with those keys replaced or added.
+SettingsFile settingsFileWith(const QHash<QString, QString>& values);

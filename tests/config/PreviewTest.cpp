@@ -1,5 +1,6 @@
 // The live preview: it draws what the display shows after saving, follows every kind of edit
 // and never writes the settings file.
+#include "ElidingLabel.h"
 #include "FormatPanel.h"
 #include "FormatTables.h"
 #include "GeneralError.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -114,13 +116,22 @@ protected:
         return window;
     }
 
-    QImage previewPicture(Tf_root& window)
+    // `blank` covers live texts of the status band (clock, address), which are no part of the look.
+    QImage previewPicture(Tf_root& window, const QList<QRect>& blank = {})
     {
         PreviewRenderer& renderer = window.livePreview->renderer();
         const QHash<QString, QString> values = settingValues(window.settingTexts());
         const QImage full = window.livePreview->showsInfoWindow() ? renderer.renderInfoWindow(values)
                                                                   : renderer.renderDisplay(values);
-        return scaledForPreview(full, kPreviewBox);
+        return scaledForPreview(blanked(full, blank), kPreviewBox);
+    }
+
+    static QImage blanked(QImage picture, const QList<QRect>& areas)
+    {
+        QPainter painter(&picture);
+        for (const QRect& area : areas)
+            painter.fillRect(area, Qt::black);
+        return picture;
     }
 
 private:
@@ -138,7 +149,8 @@ TEST_F(PreviewTest, MatchesTheDisplayAfterSavingAtThePreviewsScale)
     tool->cb_fontgroesseChange(2, 22);
     tool->mt_spalten->setValue(0, Field::ausrichtung, QStringLiteral("links"));
     tool->mt_ueberschrift->setValue(1, Field::text, QStringLiteral("Teilnehmer"));
-    const QImage preview = previewPicture(*tool);
+    const QImage previewFull =
+        tool->livePreview->renderer().renderDisplay(settingValues(tool->settingTexts()));
     const QList<QStringList> lines = tool->livePreview->renderer().sampleLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0][1], "Maximilian Schneider-Hohenberg");
@@ -162,12 +174,14 @@ TEST_F(PreviewTest, MatchesTheDisplayAfterSavingAtThePreviewsScale)
 
     // The long name and club are cut where the display cuts them.
     EXPECT_TRUE(display.anz->document()->toPlainText().contains(QStringLiteral("...")));
-    const QImage displayed = scaledForPreview(shown, kPreviewBox);
+    const QList<QRect> statusTexts{display.l_status->geometry(), display.l_anzeige->geometry()};
+    const QImage preview = scaledForPreview(blanked(previewFull, statusTexts), kPreviewBox);
+    const QImage displayed = scaledForPreview(blanked(shown, statusTexts), kPreviewBox);
     ASSERT_EQ(preview.size(), displayed.size());
     EXPECT_LT(differingShare(preview, displayed), 0.002);
     // And the comparison sees a real difference: another column colour is not the same picture.
     tool->mt_spalten->setValue(2, Field::farbe, QStringLiteral("#00FF00"));
-    EXPECT_GT(differingShare(previewPicture(*tool), displayed), 0.002);
+    EXPECT_GT(differingShare(previewPicture(*tool, statusTexts), displayed), 0.002);
 }
 
 TEST_F(PreviewTest, EveryKindOfEditChangesThePreview)

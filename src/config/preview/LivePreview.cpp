@@ -75,11 +75,6 @@ bool LivePreview::showsInfoWindow() const
 
 void LivePreview::refresh()
 {
-    // The display's start-up lets pending events run once; an edit arriving then is drawn next.
-    if (m_renderer->drawing()) {
-        schedule();
-        return;
-    }
     m_timer.stop();
     const QHash<QString, QString> settings = settingValues(m_window.settingTexts());
     const bool info = showsInfoWindow();

@@ -3,13 +3,11 @@
 #include "CVError.h"
 
 #include <ColorRef.h>
-#include <Options.h>
-#include <SettingsKeys.h>
 
-void PreviewInfoHost::readSettings()
+void PreviewInfoHost::setLook(const DisplaySettings& settings)
 {
-    m_border = !ReadOptionYesNo(Key::VollBild, QStringLiteral("nein"));
-    m_background = toQColor(HexTextToColor(ReadOption(Key::HintergrundFarbe, QStringLiteral("#000000"))));
+    m_border = !settings.fullScreen;
+    m_background = toQColor(HexTextToColor(settings.background));
 }
 
 clsLanguageWeb& PreviewInfoHost::languageObject()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DisplaySettings.h"
 #include "StartNrInfoHost.h"
 #include "TCVApplication.h"
 
@@ -8,8 +9,8 @@
 class PreviewInfoHost : public StartNrInfoHost
 {
 public:
-    // Reads "VollBild" and "HintergrundFarbe" as the display does.
-    void readSettings();
+    // Border and background as the display takes them from its settings.
+    void setLook(const DisplaySettings& settings);
 
     void status(const QString&, const QColor&) override {}
     QString startNrInFeld() const override { return {}; }

@@ -1,10 +1,9 @@
 #include "PreviewRenderer.h"
 
-#include "GeneralError.h"
+#include "DisplaySettings.h"
 #include "PreviewInfoHost.h"
 #include "SampleValues.h"
 #include "Tf_anz.h"
-#include "Tf_logo.h"
 #include "Tf_text.h"
 
 #include <FieldList.h>
@@ -14,7 +13,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -33,23 +31,6 @@ QImage drawn(QWidget& widget)
     return picture;
 }
 
-// Collects what the display would show in a message box while the preview draws.
-class ProblemCollector
-{
-public:
-    explicit ProblemCollector(QStringList& problems)
-        : m_previous(setGeneralErrorSink([&problems](const QString& message) { problems.append(message); }))
-    {
-        problems.clear();
-    }
-    ~ProblemCollector() { setGeneralErrorSink(m_previous); }
-    ProblemCollector(const ProblemCollector&) = delete;
-    ProblemCollector& operator=(const ProblemCollector&) = delete;
-
-private:
-    GeneralErrorSink m_previous;
-};
-
 } // namespace
 
 QSize PreviewRenderer::displayScreenSize()
@@ -61,34 +42,33 @@ QSize PreviewRenderer::displayScreenSize()
 
 PreviewRenderer::PreviewRenderer(QSize screenSize) : m_screenSize(screenSize)
 {
+    // The display window never starts up and is never shown: only its look is applied.
     m_display = std::make_unique<Tf_anz>();
     m_display->ti_start->stop();
-    // Drawn offscreen only: neither the display nor its start-up logo ever appears.
-    for (QWidget* window :
-         {static_cast<QWidget*>(m_display.get()), static_cast<QWidget*>(&m_display->logoWindow()),
-          static_cast<QWidget*>(&m_display->infoWindow())})
-        window->setAttribute(Qt::WA_DontShowOnScreen);
     m_display->setOfflineTranslator([](const QString& text) { return text; });
 
     m_infoHost = std::make_unique<PreviewInfoHost>();
     m_info = std::make_unique<Tf_text>(*m_infoHost);
-    m_info->setAttribute(Qt::WA_DontShowOnScreen);
 }
 
 PreviewRenderer::~PreviewRenderer() = default;
 
 QImage PreviewRenderer::renderDisplay(const QHash<QString, QString>& settings)
 {
-    // The preview never connects: the stored event password stays unread.
-    QHash<QString, QString> withoutPassword = settings;
-    withoutPassword.insert(Key::CVVAPasswort, QString());
-    const QScopedValueRollback drawing(m_drawing, true);
-    const OptionOverlayScope overlay(withoutPassword);
-    const ProblemCollector collector(m_problems);
+    m_problems.clear();
+    // Read by the display's own reader from the file as saving would leave it.
+    DisplaySettings read = readDisplaySettings(settingsFileWith(settings));
+    read.eventPassword.clear(); // the preview never connects
+
     Tf_anz& display = *m_display;
-    display.setLogoFolder(QDir::currentPath());
-    display.ti_startTimer();
     display.resize(m_screenSize);
+    display.setLogoFolder(QDir::currentPath());
+    try {
+        display.applySettings(read, [](const QString&, const QColor&) {});
+    } catch (const std::exception& e) {
+        // What the display would show in a message box at start-up.
+        m_problems.append(QString::fromUtf8(e.what()));
+    }
 
     const int count = std::min<int>(kSampleLines, display.AnzahlZeilen);
     m_lines = SampleValues::lines(display.FelderListe.mid(1), display.TestWerte, count);
@@ -102,10 +82,10 @@ QImage PreviewRenderer::renderDisplay(const QHash<QString, QString>& settings)
 
 QImage PreviewRenderer::renderInfoWindow(const QHash<QString, QString>& settings)
 {
-    const QScopedValueRollback drawing(m_drawing, true);
+    m_problems.clear();
+    m_infoHost->setLook(readDisplaySettings(settingsFileWith(settings)));
+    // The info window reads its own keys as it does at start-up.
     const OptionOverlayScope overlay(settings);
-    const ProblemCollector collector(m_problems);
-    m_infoHost->readSettings();
     m_info->re_anz->clear();
     m_info->setUp(QRect(QPoint(), m_screenSize));
 

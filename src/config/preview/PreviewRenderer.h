@@ -11,10 +11,10 @@ class Tf_anz;
 class Tf_text;
 class PreviewInfoHost;
 
-// Draws what the display would show, through the display's own windows kept offscreen: the
-// settings are read by the display's readers with `settings` in place of the file's keys, so
-// the preview shows exactly what the display reads after saving. Pictures come at the size of
-// the display's screen.
+// Draws what the display would show, through the display's own windows kept offscreen and never
+// shown: the display's readers read the file as saving `settings` would leave it, so the preview
+// shows exactly what the display reads after saving. Pictures come at the size of the display's
+// screen.
 class PreviewRenderer
 {
 public:
@@ -29,10 +29,6 @@ public:
     QImage renderDisplay(const QHash<QString, QString>& settings);
     // The start-number info window with one sample participant.
     QImage renderInfoWindow(const QHash<QString, QString>& settings);
-
-    // True while a picture is being drawn: the display's start-up lets pending events run, and
-    // an edit handled then must wait for the next picture instead of drawing into this one.
-    bool drawing() const { return m_drawing; }
 
     // What the display reported while drawing (e.g. a logo it cannot read); empty when nothing.
     const QStringList& problems() const { return m_problems; }
@@ -50,7 +46,6 @@ private:
     std::unique_ptr<Tf_text> m_info;
     QStringList m_problems;
     QList<QStringList> m_lines;
-    bool m_drawing = false;
 };
 
 // Scales a picture of the display down to fit `box`, keeping its proportions, with smoothing.
