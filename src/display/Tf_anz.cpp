@@ -346,14 +346,20 @@ void Tf_anz::loadLogo(int faintOpacity)
 
     const QString folder = m_logoFolder.isEmpty() ? QDir::currentPath() : m_logoFolder;
     const QString path = QDir(folder).filePath(QStringLiteral("logo.png"));
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (!file.exists())
         return;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw std::runtime_error(
-            ("logo.png kann nicht gelesen werden: " + reader.errorString()).toStdString());
-    surface->setLogo(picture, path, faintOpacity);
+    // Read again only when the file changed: the tool's preview applies the settings at every edit.
+    if (m_logoRead.path != path || m_logoRead.modified != file.lastModified() ||
+        m_logoRead.size != file.size()) {
+        QImageReader reader(path);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            throw std::runtime_error(
+                ("logo.png kann nicht gelesen werden: " + reader.errorString()).toStdString());
+        m_logoRead = {path, file.lastModified(), file.size(), picture};
+    }
+    surface->setLogo(m_logoRead.picture, path, faintOpacity);
 }
 
 // ---- layout

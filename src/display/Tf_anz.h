@@ -12,6 +12,8 @@
 #include <CVConnection.h>
 #include <ColorRef.h>
 #include <ConnectionView.h>
+#include <QDateTime>
+#include <QImage>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -159,6 +161,13 @@ private:
     QString m_logoFolder;
     QString m_configTool;
     FieldTranslator m_offlineTranslator;
+    struct LogoRead
+    {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        QImage picture;
+    } m_logoRead; // "logo.png" as read last
     qint64 m_triggerLines = 0;
     qint64 m_triggerEvents = 0;
 };
