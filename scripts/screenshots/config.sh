@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The configuration tool's four pages with the live preview beside them, with a realistic settings
-# file and a logo with transparency; then the whole window on a 1366x768 laptop screen.
-# config-<page>.png shows the page alone, config-preview-<page>.png the window with its preview.
+# file and a logo with transparency; its colour dialog and a failed save; then the whole window on a
+# 1366x768 laptop screen. config-<page>.png shows the page alone, config-preview-<page>.png the
+# window with its preview.
 set -euo pipefail
 self=$(readlink -f "$0")
 
@@ -36,10 +37,10 @@ erstesEF=1
 letztesEF=3
 INI
 
-cd "$work"
-
-# wait_window: the tool's window id, once it is up and has loaded
-wait_window() {
+# start_tool: runs the tool of the current folder and waits for its window ($pid, $wid).
+start_tool() {
+  ./ZielblickConfig >/dev/null 2>&1 &
+  pid=$!
   wid=""
   for _ in $(seq 50); do
     wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
@@ -48,25 +49,21 @@ wait_window() {
   done
   [ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
   sleep 2 # the start timer loads, then the page control and the preview show
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
 
+cd "$work"
+start_tool
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+
 if [ "${ZB_CONFIG_LAPTOP:-}" = 1 ]; then
-  ./ZielblickConfig >/dev/null 2>&1 &
-  pid=$!
-  wait_window
   import -window root "$ZB_SHOTS/config-preview-1366x768.png"
   echo "saved $ZB_SHOTS/config-preview-1366x768.png"
   exit 0
 fi
 
-./ZielblickConfig >/dev/null 2>&1 &
-pid=$!
-wait_window
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-
 page() { # NAME: the page alone, then the window with its preview
   sleep 0.4 # the preview follows the page within a moment
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
   import -window "$wid" -crop "800x${HEIGHT}+0+0" +repage "$ZB_SHOTS/config-$1.png"
   import -window "$wid" "$ZB_SHOTS/config-preview-$1.png"
   echo "saved $ZB_SHOTS/config-$1.png, $ZB_SHOTS/config-preview-$1.png"
@@ -82,6 +79,22 @@ import -window root -crop "900x700+$X+$Y" +repage "$ZB_SHOTS/config-schriftarten
 echo "saved $ZB_SHOTS/config-schriftarten.png"
 xdotool key Escape
 sleep 0.3
+
+# Qt's own dialogs speak German: the colour dialog of the background swatch.
+xdotool mousemove --window "$wid" 220 80 click 1
+dialog=""
+for _ in $(seq 25); do
+  dialog=$(xdotool search --onlyvisible --name '^Farbauswahl$' 2>/dev/null | head -1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
+[ -n "$dialog" ] || { echo "colour dialog did not appear (or not in German)" >&2; exit 1; }
+sleep 0.5
+import -window "$dialog" "$ZB_SHOTS/config-farbdialog.png"
+echo "saved $ZB_SHOTS/config-farbdialog.png"
+xdotool key Escape
+sleep 0.3
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
 # A live edit, seen in the preview without saving: the second column centred and expecting only
 # 12 characters, so that the long names are cut with "...".
@@ -99,7 +112,22 @@ next_page; page ueberschrift
 next_page; page startnummerninfo
 next_page; page verbindung
 
+# A save that fails: the settings file is a folder. The message comes from Qt, in German.
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+broken=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work" "$broken"' EXIT
+cp "$ZB_BIN/ZielblickConfig" "$broken/"
+mkdir "$broken/Zielblick.ini"
+cd "$broken"
+start_tool
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --window "$wid" 400 606 click 1 # "speichern + schliessen"
+sleep 1
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$ZB_SHOTS/config-speicherfehler.png"
+echo "saved $ZB_SHOTS/config-speicherfehler.png"
+
 # The same window on a laptop screen: it must fit and stay orderly.
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
 ZB_CONFIG_LAPTOP=1 xvfb-run -a -s "-screen 0 1366x768x24" bash "$self"
