@@ -267,6 +267,21 @@ TEST_F(PreviewTest, NeverWritesTheSettingsFile)
     EXPECT_EQ(iniBytes(), before);
 }
 
+TEST_F(PreviewTest, AProblemOfTheDisplayIsShownNotRaised)
+{
+    writeIni(kEventSettings);
+    QFile logo(path(QStringLiteral("logo.png")));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    logo.write("kein Bild");
+    logo.close();
+    auto w = openWindow();
+    w->livePreview->refresh();
+    ASSERT_EQ(w->livePreview->renderer().problems().size(), 1);
+    EXPECT_TRUE(w->livePreview->renderer().problems()[0].contains(QStringLiteral("logo.png")));
+    EXPECT_EQ(w->livePreview->renderer().sampleLines().size(), 4); // the lines are still drawn
+    EXPECT_EQ(errors.size(), 1); // only the page's own message about the logo, none from the preview
+}
+
 TEST(SampleValues, ItemsGiveBelievableValues)
 {
     struct Case
