@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# The configuration tool's four pages, with a realistic settings file and a logo with transparency.
+# The configuration tool's four pages with the live preview beside them, with a realistic settings
+# file and a logo with transparency; its colour dialog and a failed save; then the whole window on a
+# 1366x768 laptop screen. config-<page>.png shows the page alone, config-preview-<page>.png the
+# window with its preview.
 set -euo pipefail
+self=$(readlink -f "$0")
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -44,23 +48,31 @@ start_tool() {
     sleep 0.2
   done
   [ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
-  sleep 1.5 # the start timer loads, then the page control shows
+  sleep 2 # the start timer loads, then the page control and the preview show
 }
 
 cd "$work"
 start_tool
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
-page() { # NAME: the window alone
-  import -window "$wid" "$ZB_SHOTS/config-$1.png"
-  echo "saved $ZB_SHOTS/config-$1.png"
+if [ "${ZB_CONFIG_LAPTOP:-}" = 1 ]; then
+  import -window root "$ZB_SHOTS/config-preview-1366x768.png"
+  echo "saved $ZB_SHOTS/config-preview-1366x768.png"
+  exit 0
+fi
+
+page() { # NAME: the page alone, then the window with its preview
+  sleep 0.4 # the preview follows the page within a moment
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  import -window "$wid" -crop "800x${HEIGHT}+0+0" +repage "$ZB_SHOTS/config-$1.png"
+  import -window "$wid" "$ZB_SHOTS/config-preview-$1.png"
+  echo "saved $ZB_SHOTS/config-$1.png, $ZB_SHOTS/config-preview-$1.png"
 }
 next_page() { xdotool key ctrl+Tab; sleep 0.6; }
 
 page darstellung
 
 # The font list of the first column, with its examples in each font.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove --window "$wid" 153 354 click 1
 sleep 0.8
 import -window root -crop "900x700+$X+$Y" +repage "$ZB_SHOTS/config-schriftarten.png"
@@ -84,6 +96,18 @@ xdotool key Escape
 sleep 0.3
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
+# A live edit, seen in the preview without saving: the second column centred and expecting only
+# 12 characters, so that the long names are cut with "...".
+xdotool mousemove --window "$wid" 248 453 click 1
+sleep 0.4
+xdotool key Down Return
+sleep 0.3
+xdotool mousemove --window "$wid" 248 545 click --repeat 3 1
+xdotool type --delay 80 "12"
+sleep 0.6
+import -window "$wid" "$ZB_SHOTS/config-preview-edit.png"
+echo "saved $ZB_SHOTS/config-preview-edit.png"
+
 next_page; page ueberschrift
 next_page; page startnummerninfo
 next_page; page verbindung
@@ -102,3 +126,8 @@ xdotool mousemove --window "$wid" 400 606 click 1 # "speichern + schliessen"
 sleep 1
 import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$ZB_SHOTS/config-speicherfehler.png"
 echo "saved $ZB_SHOTS/config-speicherfehler.png"
+
+# The same window on a laptop screen: it must fit and stay orderly.
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+ZB_CONFIG_LAPTOP=1 xvfb-run -a -s "-screen 0 1366x768x24" bash "$self"

@@ -6,14 +6,18 @@
 #include "FontNames.h"
 #include "FormatTables.h"
 #include "FormatTextConversion.h"
+#include "LivePreview.h"
 #include "Options.h"
 #include "PanelGrid.h"
+#include "PreviewPanel.h"
+#include "PreviewPlacement.h"
 #include "ScreenCombo.h"
 #include "SettingsKeys.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,11 +89,17 @@ Tf_root::Tf_root(QWidget* parent)
     b_ende->setPalette(silver);
     b_ende->setMinimumWidth(180);
 
-    auto* layout = new QVBoxLayout(this);
+    // The pages with their button on the left, the preview of the display beside them.
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(8);
-    layout->addWidget(P_Einstellungen, 1);
-    layout->addWidget(b_ende, 0, Qt::AlignHCenter);
+    layout->setSpacing(12);
+    auto* pagesColumn = new QVBoxLayout;
+    pagesColumn->setSpacing(8);
+    pagesColumn->addWidget(P_Einstellungen, 1);
+    pagesColumn->addWidget(b_ende, 0, Qt::AlignHCenter);
+    layout->addLayout(pagesColumn);
+    previewPanel = new PreviewPanel(this);
+    layout->addWidget(previewPanel);
 
     connectGrid(dbcg_spalten, mt_spalten);
     connectGrid(DBCtrlGrid2, mt_ueberschrift);
@@ -120,6 +130,8 @@ Tf_root::Tf_root(QWidget* parent)
     });
     connect(b_ende, &QPushButton::clicked, this, &Tf_root::b_endeClick);
 
+    livePreview = new LivePreview(*this, *previewPanel);
+
     P_Einstellungen->hide();
     ti_start = new QTimer(this);
     ti_start->setInterval(100);
@@ -141,7 +153,11 @@ void Tf_root::showEvent(QShowEvent* event)
     unsetCursor();
     // The file being edited: beside the programs or in the user's folder.
     setWindowTitle(QStringLiteral("ZielblickConfig V1.3 – %1").arg(settingsFilePath()));
-    setFixedSize(windowWidth, sizeHint().height());
+    const int previewWidth =
+        previewPanelWidth(screen() ? screen()->availableGeometry().width() : windowWidth);
+    previewPanel->setFixedWidth(previewWidth);
+    P_Einstellungen->setFixedWidth(windowWidth - 16); // the pages keep their width beside the preview
+    setFixedSize(windowWidth + previewWidth + 12, sizeHint().height());
     if (!m_placed) {
         m_placed = true;
         if (const QScreen* screen = this->screen()) {
@@ -218,6 +234,7 @@ void Tf_root::ti_startTimer()
     P_Einstellungen->show();
     P_Einstellungen->setFocus(); // the pages can be switched from the keyboard right away
     LMDTabSheet2AfterShowPage();
+    livePreview->start();
 }
 
 void Tf_root::rb_lokalClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingTexts.h"
 #include "StoredPassword.h"
 
 #include <QImage>
@@ -8,7 +9,9 @@
 
 class ColorSwatch;
 class FormatTableModel;
+class LivePreview;
 class PanelGrid;
+class PreviewPanel;
 class QCheckBox;
 class QColorDialog;
 class QComboBox;
@@ -82,6 +85,8 @@ public:
     QPushButton* b_ende;
     QTimer* ti_start;
     QColorDialog* colordialog;
+    PreviewPanel* previewPanel;
+    LivePreview* livePreview;
 
     FormatTableModel* mt_spalten;
     FormatTableModel* mt_ueberschrift;
@@ -90,6 +95,8 @@ public:
     // The items of the last split of "InfoZeile" and "SNRInfoFelder".
     const QStringList& infoZeileItems() const { return m_infoZeileItems; }
     const QStringList& snrInfoItems() const { return m_snrInfoItems; }
+    // What saving would write now, key by key in its order; nothing is written.
+    QList<SettingText> settingTexts();
     // True once the last save has written everything.
     bool saved() const { return m_saved; }
 

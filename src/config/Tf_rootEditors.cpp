@@ -45,38 +45,50 @@ void Tf_root::b_endeClick()
 
 void Tf_root::saveAll()
 {
+    for (const SettingText& text : settingTexts()) {
+        if (text.key == Key::CVKDPasswort)
+            savePassword(text.key, e_kdpasswort->text(), e_kdpasswort->isModified(), m_kdPasswort);
+        else if (text.key == Key::CVVAPasswort)
+            savePassword(text.key, e_vapasswort->text(), e_vapasswort->isModified(), m_vaPasswort);
+        else
+            WriteOption(text.key, *text.value);
+    }
+}
+
+QList<SettingText> Tf_root::settingTexts()
+{
     // Every key, changed or not, in the order of the settings file; edit texts go unchanged.
-    WriteOption(Key::CVHost, e_server->text());
-    WriteOptionYesNo(Key::CVHostSES, rb_imInet->isChecked());
-    WriteOption(Key::CVKundennummer, e_kundennummer->text());
-    savePassword(Key::CVKDPasswort, e_kdpasswort->text(), e_kdpasswort->isModified(), m_kdPasswort);
-    savePassword(Key::CVVAPasswort, e_vapasswort->text(), e_vapasswort->isModified(), m_vaPasswort);
-    WriteOption(Key::CVVANummer, e_vanr->text());
-    WriteOptionYesNo(Key::VollBild, cb_vollbild->isChecked());
-    WriteOption(Key::AnzahlZeilen, e_anzahlzeilen->text());
-    WriteOption(Key::TimeoutleereZeile, e_timeoutleereZeile->text());
-    WriteOption(Key::HintergrundFarbe, e_hintergrund->text());
-    WriteOption(Key::TimeoutLogo, e_timeoutlogo->text());
-    WriteOption(Key::TransparenzLogo, QString::number(tb_trans->value()));
-    WriteOption(Key::ZweiteZeileFarbe, e_zweitezeile->text());
+    QList<SettingText> texts{
+        {Key::CVHost, e_server->text()},
+        {Key::CVHostSES, yesNoText(rb_imInet->isChecked())},
+        {Key::CVKundennummer, e_kundennummer->text()},
+        {Key::CVKDPasswort, std::nullopt},
+        {Key::CVVAPasswort, std::nullopt},
+        {Key::CVVANummer, e_vanr->text()},
+        {Key::VollBild, yesNoText(cb_vollbild->isChecked())},
+        {Key::AnzahlZeilen, e_anzahlzeilen->text()},
+        {Key::TimeoutleereZeile, e_timeoutleereZeile->text()},
+        {Key::HintergrundFarbe, e_hintergrund->text()},
+        {Key::TimeoutLogo, e_timeoutlogo->text()},
+        {Key::TransparenzLogo, QString::number(tb_trans->value())},
+        {Key::ZweiteZeileFarbe, e_zweitezeile->text()},
+    };
 
     m_afterScrollOn = false;
-    const QString spaltenText = TableToFormatText(*mt_spalten);
-    const QString ueberschriftText = TableToFormatText(*mt_ueberschrift);
-    const QString snrInfoText = TableToFormatText(*mt_snrInfo);
+    texts.append({Key::InfoZeileFormat, TableToFormatText(*mt_spalten)});
+    texts.append({Key::UeberschriftFormat, TableToFormatText(*mt_ueberschrift)});
+    texts.append({Key::SNRInfoFelderFormat, TableToFormatText(*mt_snrInfo)});
     m_afterScrollOn = true;
-    WriteOption(Key::InfoZeileFormat, spaltenText);
-    WriteOption(Key::UeberschriftFormat, ueberschriftText);
-    WriteOption(Key::SNRInfoFelderFormat, snrInfoText);
 
-    WriteOption(Key::InfoZeile, e_InfoZeile->text());
-    WriteOptionYesNo(Key::mitUeberschrift, cb_mitueberschrift->isChecked());
-    WriteOptionYesNo(Key::mitStartNrInfo, cb_startnummerninfo->isChecked());
-    WriteOption(Key::SNRInfoFelder, e_SNRInfoFelder->text());
-    WriteOption(Key::StartNrInFeld, e_StartNrInFeld->text());
-    WriteOption(Key::erstesEF, e_erstesEF->text());
-    WriteOption(Key::letztesEF, e_letztesEF->text());
-    WriteOption(Key::Bildschirm, QString::number(chosenScreen(*cb_bildschirm)));
+    texts.append({Key::InfoZeile, e_InfoZeile->text()});
+    texts.append({Key::mitUeberschrift, yesNoText(cb_mitueberschrift->isChecked())});
+    texts.append({Key::mitStartNrInfo, yesNoText(cb_startnummerninfo->isChecked())});
+    texts.append({Key::SNRInfoFelder, e_SNRInfoFelder->text()});
+    texts.append({Key::StartNrInFeld, e_StartNrInFeld->text()});
+    texts.append({Key::erstesEF, e_erstesEF->text()});
+    texts.append({Key::letztesEF, e_letztesEF->text()});
+    texts.append({Key::Bildschirm, QString::number(chosenScreen(*cb_bildschirm))});
+    return texts;
 }
 
 void Tf_root::mt_spaltenAfterScroll()

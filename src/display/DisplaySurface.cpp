@@ -120,7 +120,15 @@ void DisplaySurface::setLogo(const QImage& picture, const QString& file, int fai
     anz->hide();
     if (faintOpacity > 0) {
         // The faint logo is composed on the background, so its box can paint the background too.
-        img_logo_trans->setImage(MakeTransparentLogo(picture, m_background, faintOpacity));
+        // Composed again only when picture, background or opacity changed.
+        if (picture.cacheKey() != m_faintSource || m_background != m_faintBackground ||
+            faintOpacity != m_faintComposedOpacity) {
+            m_faintComposed = MakeTransparentLogo(picture, m_background, faintOpacity);
+            m_faintSource = picture.cacheKey();
+            m_faintBackground = m_background;
+            m_faintComposedOpacity = faintOpacity;
+        }
+        img_logo_trans->setImage(m_faintComposed);
         img_logo_trans->setMarginColor(m_background);
     }
 }

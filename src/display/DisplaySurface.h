@@ -96,6 +96,10 @@ private:
     int m_headingHeight = 0;
     QString m_logoFile;
     int m_faintOpacity = 0;
+    QImage m_faintComposed; // the faint logo, with what it was composed from
+    qint64 m_faintSource = 0;
+    QColor m_faintBackground;
+    int m_faintComposedOpacity = 0;
     QList<int> m_columnTabPixels;
     bool m_ownLook = false;
 };

@@ -41,5 +41,8 @@ QList<HeadingCell> FillHeading(QTextEdit& heading, const QString& formatText, co
         AppendHeadingRun(heading, QLatin1Char('\t') + cell.text, cell.look.family, cell.look.color,
                          cell.look.bold, cell.look.points);
     }
+    // The control's cursor followed the runs to the end; were it left there, a heading wider
+    // than the window would scroll and push every text away from its column.
+    heading.moveCursor(QTextCursor::Start);
     return cells;
 }

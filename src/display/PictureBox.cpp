@@ -30,8 +30,19 @@ QImage withoutNeedlessAlpha(const QImage& image)
 
 void PictureBox::setImage(const QImage& image)
 {
-    m_image = withoutNeedlessAlpha(image);
-    m_scaled = QImage();
+    if (image.isNull()) {
+        m_image = QImage();
+        m_scaled = QImage();
+    } else if (image.cacheKey() == m_lastKey) {
+        m_image = m_lastPrepared;
+        m_scaled = m_lastScaled;
+    } else {
+        m_image = withoutNeedlessAlpha(image);
+        m_scaled = QImage();
+        m_lastKey = image.cacheKey();
+        m_lastPrepared = m_image;
+        m_lastScaled = QImage();
+    }
     update();
 }
 
@@ -45,6 +56,7 @@ void PictureBox::setMarginColor(const QColor& color)
 void PictureBox::resizeEvent(QResizeEvent*)
 {
     m_scaled = QImage();
+    m_lastScaled = QImage();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -57,8 +69,10 @@ void PictureBox::paintEvent(QPaintEvent*)
             painter.fillRect(rect(), m_margin);
         return;
     }
-    if (m_scaled.isNull())
+    if (m_scaled.isNull()) {
         m_scaled = m_image.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_lastScaled = m_scaled;
+    }
     const QRect picture(QPoint((width() - m_scaled.width()) / 2, (height() - m_scaled.height()) / 2),
                         m_scaled.size());
     if (m_margin.isValid()) {

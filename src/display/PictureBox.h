@@ -25,4 +25,9 @@ private:
     QImage m_image;
     QImage m_scaled; // scaled once per size, not at every paint
     QColor m_margin;
+    // The last picture given and what was made of it, kept across an empty picture: the same
+    // picture given again (each start-up, each preview) is not prepared and scaled again.
+    qint64 m_lastKey = 0;
+    QImage m_lastPrepared;
+    QImage m_lastScaled;
 };

@@ -262,9 +262,6 @@ void Tf_anz::runStartup()
     m_statusLog->clearLog();
     m_logoWindow->show();
     m_resizeAttached = false;
-    FelderListe.clear();
-    TestWerte.clear();
-    SpaltenFormate.clear();
     status(QStringLiteral("starte Anzeige ..."), kSilver);
     s_cvstatus->setColor(Qt::white);
 
@@ -273,8 +270,6 @@ void Tf_anz::runStartup()
     setWindowFlag(Qt::FramelessWindowHint, m_borderless);
     const ScreenPick screenPick = chooseScreen(settings.screen);
     placeOnScreen({this, m_logoWindow.get(), m_infoWindow.get()}, screenPick.screen);
-    GrundSchrift = font().family();
-    surface->rows().setBaseFont(GrundSchrift);
 
     if (!m_offlineTranslator) {
         Sprachobjekt.reset();
@@ -282,44 +277,9 @@ void Tf_anz::runStartup()
         Sprachobjekt->SetLanguage(QStringLiteral("de"));
     }
 
-    erstesEF = settings.firstResult;
-    letztesEF = settings.lastResult;
-    m_range = ResultRange{erstesEF, letztesEF};
-    const int rows = rowCountFromSetting(settings.rows);
-    if (rows < kMinimumRows) {
-        status(QStringLiteral("AnzahlZeilen ") + QString::number(rows) +
-                   QStringLiteral(" ist zu klein, es werden 2 Zeilen angezeigt"),
-               kSilver);
-    }
-    AnzahlZeilen = quint8(std::max(rows, kMinimumRows));
-    applyTimeouts(settings);
-    mitStartNrInfo = settings.withStartNrInfo;
-    StartNrInFeld = translateFields(settings.startNrInField);
-    status(QStringLiteral("StartNrInFeld Übersetzung->") + StartNrInFeld, kSilver);
-
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(HexTextToColor(settings.background)));
-    setPalette(pal);
-    surface->setBackground(displayBackground());
-    ZweiteZeileFarbe = HexTextToColor(settings.bandColor);
-    surface->setBandColor(toQColor(ZweiteZeileFarbe));
-
-    const FieldSetup fields = buildFieldList(
-        settings.infoLine, [this](const QString& t) { return translateFields(t); }, sink);
-    InfoZeileFelder = fields.InfoZeileFelder;
-    FelderListe = fields.FelderListe;
-    AnzahlSpalten = fields.AnzahlSpalten;
+    applySettings(settings, sink);
     setEventLabel(QLatin1Char('(') + localNetworkAddress() + QLatin1Char(')'));
-    readColumnFormats(settings.infoLineFormat, SpaltenFormate, sink);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    TestWerte = buildTestValues(FelderListe, SpaltenFormate, sink);
-
-    loadLogo(settings.faintLogoOpacity);
-    ti_leerezeile->setInterval(timeoutMilliseconds(TimeoutleereZeile));
-
-    mitUeberschrift = settings.withHeading;
-    surface->setHeading(mitUeberschrift, settings.headingFormat, sink);
-    LayoutDisplay();
 
     if (!m_offlineTranslator) {
         m_linkUsed = true;
@@ -352,6 +312,52 @@ void Tf_anz::reportAfterStart(const QString& text)
         status(text, kSilver);
 }
 
+void Tf_anz::applySettings(const DisplaySettings& settings, const StatusSink& sink)
+{
+    FelderListe.clear();
+    TestWerte.clear();
+    SpaltenFormate.clear();
+    GrundSchrift = font().family();
+    surface->rows().setBaseFont(GrundSchrift);
+
+    erstesEF = settings.firstResult;
+    letztesEF = settings.lastResult;
+    m_range = ResultRange{erstesEF, letztesEF};
+    const int rows = rowCountFromSetting(settings.rows);
+    if (rows < kMinimumRows) {
+        sink(QStringLiteral("AnzahlZeilen ") + QString::number(rows) +
+                 QStringLiteral(" ist zu klein, es werden 2 Zeilen angezeigt"),
+             kSilver);
+    }
+    AnzahlZeilen = quint8(std::max(rows, kMinimumRows));
+    applyTimeouts(settings);
+    mitStartNrInfo = settings.withStartNrInfo;
+    StartNrInFeld = translateFields(settings.startNrInField);
+    sink(QStringLiteral("StartNrInFeld Übersetzung->") + StartNrInFeld, kSilver);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(HexTextToColor(settings.background)));
+    setPalette(pal);
+    surface->setBackground(displayBackground());
+    ZweiteZeileFarbe = HexTextToColor(settings.bandColor);
+    surface->setBandColor(toQColor(ZweiteZeileFarbe));
+
+    const FieldSetup fields = buildFieldList(
+        settings.infoLine, [this](const QString& t) { return translateFields(t); }, sink);
+    InfoZeileFelder = fields.InfoZeileFelder;
+    FelderListe = fields.FelderListe;
+    AnzahlSpalten = fields.AnzahlSpalten;
+    readColumnFormats(settings.infoLineFormat, SpaltenFormate, sink);
+    TestWerte = buildTestValues(FelderListe, SpaltenFormate, sink);
+
+    loadLogo(settings.faintLogoOpacity);
+    ti_leerezeile->setInterval(timeoutMilliseconds(TimeoutleereZeile));
+
+    mitUeberschrift = settings.withHeading;
+    surface->setHeading(mitUeberschrift, settings.headingFormat, sink);
+    LayoutDisplay();
+}
+
 void Tf_anz::applyTimeouts(const DisplaySettings& settings)
 {
     const Timeouts timeouts =
@@ -368,14 +374,20 @@ void Tf_anz::loadLogo(int faintOpacity)
 
     const QString folder = m_logoFolder.isEmpty() ? logoFolder() : m_logoFolder;
     const QString path = QDir(folder).filePath(QStringLiteral("logo.png"));
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (!file.exists())
         return;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw std::runtime_error(
-            ("logo.png kann nicht gelesen werden: " + reader.errorString()).toStdString());
-    surface->setLogo(picture, path, faintOpacity);
+    // Read again only when the file changed: the tool's preview applies the settings at every edit.
+    if (m_logoRead.path != path || m_logoRead.modified != file.lastModified() ||
+        m_logoRead.size != file.size()) {
+        QImageReader reader(path);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            throw std::runtime_error(
+                ("logo.png kann nicht gelesen werden: " + reader.errorString()).toStdString());
+        m_logoRead = {path, file.lastModified(), file.size(), picture};
+    }
+    surface->setLogo(m_logoRead.picture, path, faintOpacity);
 }
 
 // ---- layout

@@ -12,6 +12,8 @@
 #include <CVConnection.h>
 #include <ColorRef.h>
 #include <ConnectionView.h>
+#include <QDateTime>
+#include <QImage>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -91,6 +93,10 @@ public:
 
     // Handlers.
     void ti_startTimer();
+    // What the start-up does with the settings, without the link and the other windows: the
+    // display state, the look and the layout in the window's present size. Status lines go to
+    // `status`. The configuration tool's preview runs it on a window that is never shown.
+    void applySettings(const DisplaySettings& settings, const StatusSink& status);
     void LayoutDisplay();
     void InsertRow(const QStringList& values);
     void FinishListChange();
@@ -157,6 +163,13 @@ private:
     QString m_logoFolder;
     QString m_configTool;
     FieldTranslator m_offlineTranslator;
+    struct LogoRead
+    {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        QImage picture;
+    } m_logoRead; // "logo.png" as read last
     qint64 m_triggerLines = 0;
     qint64 m_triggerEvents = 0;
 };

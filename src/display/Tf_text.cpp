@@ -114,52 +114,56 @@ void Tf_text::ti_startTimer()
     ti_start->stop();
     re_anz->clear();
     try {
-        // Windowed display: a plain fixed window; full screen: no border, slightly see-through.
-        const bool border = m_host.hasBorder();
-        Qt::WindowFlags flags = Qt::Window | Qt::WindowStaysOnTopHint;
-        if (border)
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                     Qt::MSWindowsFixedSizeDialogHint;
-        else
-            flags |= Qt::FramelessWindowHint;
-        setWindowFlags(flags);
-        setWindowOpacity(border ? 1.0 : kFullScreenOpacity);
-
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, m_host.displayBackground());
-        setPalette(pal);
-
         QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
-        const QRect area = scr ? scr->geometry() : QRect(0, 0, 1920, 1080);
-        layoutControls(qreal(area.width() / 3) / kDesignWidth);
-        if (height() < area.height() / 3) {
-            setFixedHeight(area.height() / 3);
-            re_anz->resize(re_anz->width(), height() - re_anz->y() - logo->height() - 5);
-        }
-        re_anz->resize(width(), re_anz->height());
-        logo->move(width() - logo->width() - 10, re_anz->geometry().bottom() + 1 + 5);
-        // The logo keeps its picture size; on a small screen the window grows to hold it.
-        if (logo->geometry().bottom() + 1 + 5 > height())
-            setFixedHeight(logo->geometry().bottom() + 1 + 5);
-
-        // The result area lets the window background show through.
-        re_anz->viewport()->setAutoFillBackground(false);
-        re_anz->setAutoFillBackground(false);
-
-        const QString fields = ReadOption(Key::SNRInfoFelder, displayDefault(Key::SNRInfoFelder));
-        m_formats = InfoFormats::parse(
-            ReadOption(Key::TextStandard, kDefaultTextStandard),
-            ReadOption(Key::SNRInfoFelderFormat, displayDefault(Key::SNRInfoFelderFormat)));
-        m_fields = m_host.translateFields(fields);
-        report(QStringLiteral("TextFelder Übersetzung->") + m_fields);
-
-        move(area.x() + area.width() - width(), area.y());
-        report(QStringLiteral("... StartnummernInfo gestartet"));
+        setUp(scr ? scr->geometry() : QRect(0, 0, 1920, 1080));
     } catch (const CVError& e) {
         reportGeneralError(e.message());
     } catch (const std::exception& e) {
         reportGeneralError(QString::fromStdString(e.what()));
     }
+}
+
+void Tf_text::setUp(const QRect& area)
+{
+    // Windowed display: a plain fixed window; full screen: no border, slightly see-through.
+    const bool border = m_host.hasBorder();
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowStaysOnTopHint;
+    if (border)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint;
+    else
+        flags |= Qt::FramelessWindowHint;
+    setWindowFlags(flags);
+    setWindowOpacity(border ? 1.0 : kFullScreenOpacity);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, m_host.displayBackground());
+    setPalette(pal);
+
+    layoutControls(qreal(area.width() / 3) / kDesignWidth);
+    if (height() < area.height() / 3) {
+        setFixedHeight(area.height() / 3);
+        re_anz->resize(re_anz->width(), height() - re_anz->y() - logo->height() - 5);
+    }
+    re_anz->resize(width(), re_anz->height());
+    logo->move(width() - logo->width() - 10, re_anz->geometry().bottom() + 1 + 5);
+    // The logo keeps its picture size; on a small screen the window grows to hold it.
+    if (logo->geometry().bottom() + 1 + 5 > height())
+        setFixedHeight(logo->geometry().bottom() + 1 + 5);
+
+    // The result area lets the window background show through.
+    re_anz->viewport()->setAutoFillBackground(false);
+    re_anz->setAutoFillBackground(false);
+
+    const QString fields = ReadOption(Key::SNRInfoFelder, displayDefault(Key::SNRInfoFelder));
+    m_formats =
+        InfoFormats::parse(ReadOption(Key::TextStandard, kDefaultTextStandard),
+                           ReadOption(Key::SNRInfoFelderFormat, displayDefault(Key::SNRInfoFelderFormat)));
+    m_fields = m_host.translateFields(fields);
+    report(QStringLiteral("TextFelder Übersetzung->") + m_fields);
+
+    move(area.x() + area.width() - width(), area.y());
+    report(QStringLiteral("... StartnummernInfo gestartet"));
 }
 
 void Tf_text::startNumberEntry(QChar digit)
@@ -216,13 +220,21 @@ void Tf_text::participantQuery(qint32 startNumber)
         return;
     }
 
+    writeParticipant(*participant);
+    show();
+    FormShow();
+    e_startnr->clear();
+}
+
+void Tf_text::writeParticipant(const JsonValue& participant)
+{
     QString error;
     const InfoFieldFormat standard = readStandardFormat(m_formats.standard, &error);
     if (!error.isEmpty())
         report(QStringLiteral("Fehler bei StandardFormat TextFelder -> ") + error);
 
     InfoFieldFormat previous;
-    const auto& members = participant->members();
+    const auto& members = participant.members();
     for (qsizetype i = 0; i < members.size(); ++i) {
         error.clear();
         InfoFieldFormat format = standard;
@@ -238,9 +250,6 @@ void Tf_text::participantQuery(qint32 startNumber)
             report(QStringLiteral("Fehler Anzeige Text -> ") + QString::fromStdString(e.what()));
         }
     }
-    show();
-    FormShow();
-    e_startnr->clear();
 }
 
 qint32 Tf_text::lookupInField(qint32 typed)

@@ -32,6 +32,11 @@ public:
     // Enter: query the participant and fill re_anz. Errors of the timing application (CVError)
     // pass through to the caller.
     void participantQuery(qint32 startNumber);
+    // Writes a participant's fields (a JSON object) into re_anz, each in its format.
+    void writeParticipant(const JsonValue& participant);
+    // The window's look and size for a screen of `area` and its formats from the settings: the
+    // set-up without its timer, also for drawing the window where there is no link.
+    void setUp(const QRect& area);
     // The start number of the participant whose StartNrInFeld field holds `typed`.
     qint32 lookupInField(qint32 typed);
 

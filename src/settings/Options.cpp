@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "OptionOverlay.h"
 #include "SettingsError.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
@@ -35,6 +36,8 @@ void setSettingsFilePath(const QString& path)
 
 QString ReadOption(const QString& key, const QString& defaultValue)
 {
+    if (std::optional<QString> overlaid = overlaidOption(key))
+        return *overlaid;
     return SettingsFile::read(settingsFilePath()).document.value(SectionName, key).value_or(defaultValue);
 }
 
@@ -68,5 +71,10 @@ void WriteOption(const QString& key, const QString& value)
 
 void WriteOptionYesNo(const QString& key, bool value)
 {
-    WriteOption(key, value ? QStringLiteral("ja") : QStringLiteral("nein"));
+    WriteOption(key, yesNoText(value));
+}
+
+QString yesNoText(bool value)
+{
+    return value ? QStringLiteral("ja") : QStringLiteral("nein");
 }

@@ -18,6 +18,8 @@ bool ReadOptionYesNo(const QString& key, const QString& defaultValue);
 // the file on disk then stays as it was.
 void WriteOption(const QString& key, const QString& value);
 void WriteOptionYesNo(const QString& key, bool value);
+// The text WriteOptionYesNo writes: "ja" or "nein".
+QString yesNoText(bool value);
 
 // The yes/no rule: "ja", "true", "1", "wahr", any case.
 bool isYesWord(const QString& value);

@@ -7,7 +7,9 @@
 #include "TTransparentRichEdit.h"
 #include "TextCut.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -333,6 +335,24 @@ TEST(FontFitting, StopsAtOnePoint)
     rows.setBaseFont(QStringLiteral("DejaVu Sans"));
     rows.setLineLimit(50);
     EXPECT_EQ(fitFontSize(rows, edit, 5), 1);
+}
+
+TEST(HeadingLine, HeadingWiderThanTheWindowDoesNotScroll)
+{
+    TTransparentRichEdit heading;
+    QString members;
+    for (int column = 1; column <= 6; ++column)
+        members +=
+            QStringLiteral(R"("%1":{"schriftname":"DejaVu Sans","schriftgroesse":"14","farbe":"#FF0000",)"
+                           R"("fett":"true","text":"Spalte %1"})")
+                .arg(column);
+    FillHeading(heading, QLatin1Char('{') + members + QLatin1Char('}'), [](const QString&, const QColor&) {});
+    heading.resize(130, 30);
+    heading.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(heading.document()->size().width(), 130);
+    // Every heading text stays over its column: the first one starts at the left edge.
+    EXPECT_EQ(heading.horizontalScrollBar()->value(), 0);
 }
 
 TEST(HeadingLine, FaultyMemberIsReportedAndOthersStay)

@@ -10,7 +10,7 @@ namespace {
 class OptionReader
 {
 public:
-    explicit OptionReader(const QString& path) : m_file(SettingsFile::read(path)) {}
+    explicit OptionReader(SettingsFile file) : m_file(std::move(file)) {}
 
     QString text(const QString& key) const { return stored(key).value_or(displayDefault(key)); }
     bool yesNo(const QString& key) const { return isYesWord(text(key)); }
@@ -32,7 +32,12 @@ private:
 
 DisplaySettings readDisplaySettings(const QString& path)
 {
-    const OptionReader read(path);
+    return readDisplaySettings(SettingsFile::read(path));
+}
+
+DisplaySettings readDisplaySettings(const SettingsFile& file)
+{
+    const OptionReader read(file);
     DisplaySettings s;
     s.fullScreen = read.yesNo(Key::VollBild);
     s.host = read.text(Key::CVHost);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct SettingsFile;
+
 // Every setting the display's start-up uses, as read from the settings file with the
 // display's defaults. The rules that depend on each other (row count, time-outs) are applied
 // by the start-up, which also reports them.
@@ -30,3 +32,5 @@ struct DisplaySettings
 
 // Reads the file once; a missing or unreadable file gives the defaults.
 DisplaySettings readDisplaySettings(const QString& path);
+// The same from a file already read, e.g. one holding unsaved edits.
+DisplaySettings readDisplaySettings(const SettingsFile& file);
