@@ -31,6 +31,8 @@ SNRInfoFelder=Startnr,Name,Verein,"AK "&[AK]&"\n"&Nation
 StartNrInFeld=
 erstesEF=1
 letztesEF=3
+WebPort=8080
+WebCode=q7RbX2mKp9LwT4vZ
 INI
 
 cd "$work"

@@ -74,6 +74,7 @@ void Tf_root::saveAll()
     WriteOption(Key::StartNrInFeld, e_StartNrInFeld->text());
     WriteOption(Key::erstesEF, e_erstesEF->text());
     WriteOption(Key::letztesEF, e_letztesEF->text());
+    saveWebSettings();
 }
 
 void Tf_root::mt_spaltenAfterScroll()

@@ -30,6 +30,9 @@ inline const QString StartNrInFeld = QStringLiteral("StartNrInFeld");
 inline const QString erstesEF = QStringLiteral("erstesEF");
 inline const QString letztesEF = QStringLiteral("letztesEF");
 inline const QString TextStandard = QStringLiteral("TextStandard");
+// The list in a web browser: the port (empty or 0: off) and the access code.
+inline const QString WebPort = QStringLiteral("WebPort");
+inline const QString WebCode = QStringLiteral("WebCode");
 } // namespace Key
 
 struct KeyDefault
@@ -40,7 +43,7 @@ struct KeyDefault
 
 // The keys the configuration tool writes, in the order it writes them, with its defaults.
 // "TextStandard" is read by the display only and is not in this list.
-inline const std::array<KeyDefault, 23> toolKeys{{
+inline const std::array<KeyDefault, 25> toolKeys{{
     {Key::CVHost, "127.0.0.1"},
     {Key::CVHostSES, "nein"},
     {Key::CVKundennummer, ""},
@@ -64,6 +67,8 @@ inline const std::array<KeyDefault, 23> toolKeys{{
     {Key::StartNrInFeld, ""},
     {Key::erstesEF, "-1"},
     {Key::letztesEF, "-1"},
+    {Key::WebPort, ""},
+    {Key::WebCode, ""},
 }};
 
 // The tool's default of a key ("" for keys without one).

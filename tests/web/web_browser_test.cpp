@@ -178,8 +178,11 @@ TEST_F(WebBrowserTest, OverlayShowsTheLinesOnlyOnATransparentPage)
     write(2, QStringLiteral("Jan"));
     ASSERT_TRUE(browser.navigate(address(QStringLiteral("?code=") + kCode + QStringLiteral("&overlay=1"))));
     ASSERT_TRUE(browser.waitFor(QStringLiteral("document.querySelectorAll('#lines .line').length === 2")));
-    EXPECT_EQ(browser.evaluate(QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
-              QStringLiteral("rgba(0, 0, 0, 0)"));
+    EXPECT_EQ(browser
+                  .evaluate(QStringLiteral("[document.documentElement, document.body].map(e => "
+                                           "getComputedStyle(e).backgroundColor).join()"))
+                  .toString(),
+              QStringLiteral("rgba(0, 0, 0, 0),rgba(0, 0, 0, 0)"));
     EXPECT_EQ(browser.evaluate(QStringLiteral("document.querySelectorAll('.band').length")).toInt(), 0);
     EXPECT_EQ(
         browser.evaluate(QStringLiteral("getComputedStyle(document.getElementById('heading')).visibility"))

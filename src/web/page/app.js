@@ -17,7 +17,7 @@
 
   const state = { linked: false, seq: -1, layout: null, logo: false, fontNames: new Map(), loadedFonts: [] };
   window.zielblick = state;
-  if (overlay) document.body.classList.add("overlay");
+  if (overlay) document.documentElement.classList.add("overlay");
 
   function withCode(path) {
     return path + "?code=" + encodeURIComponent(code);
@@ -36,7 +36,8 @@
     const [width, height] = layout.screen;
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     const left = (window.innerWidth - width * scale) / 2;
-    const top = (window.innerHeight - height * scale) / 2;
+    // A window taller than the screen (a phone held upright) shows the list at its top.
+    const top = window.innerHeight > height * scale * 1.5 ? 0 : (window.innerHeight - height * scale) / 2;
     stage.style.transform = "translate(" + left + "px," + top + "px) scale(" + scale + ")";
   }
 
@@ -121,7 +122,7 @@
     loadFonts(layout.fonts);
     stage.style.width = layout.screen[0] + "px";
     stage.style.height = layout.screen[1] + "px";
-    document.body.style.background = overlay ? "transparent" : layout.background;
+    document.documentElement.style.background = overlay ? "transparent" : layout.background;
     place(linesBox, layout.list);
     place(headingBox, layout.heading);
     place(logoImage, layout.list);
