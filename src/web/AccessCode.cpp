@@ -1,6 +1,8 @@
 #include "AccessCode.h"
 
 #include <QRandomGenerator>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -38,4 +40,9 @@ bool isUsableAccessCode(const QString& code)
         if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
             return false;
     return true;
+}
+
+QString accessCodeOf(const QUrl& url)
+{
+    return QUrlQuery(url).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
 }

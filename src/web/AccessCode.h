@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 // The code a browser must give to see the list. Letters and digits only, so it can stand in a
 // URL and in the page unescaped.
 QString makeAccessCode(int length = 16);
@@ -12,3 +14,6 @@ bool accessCodeMatches(const QString& given, const QString& expected);
 
 // A stored code is used only when it is long and plain enough; otherwise a new one is made.
 bool isUsableAccessCode(const QString& code);
+
+// The code a request gives in its address ("?code=..."), decoded; empty without one.
+QString accessCodeOf(const QUrl& url);

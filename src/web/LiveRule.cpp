@@ -2,8 +2,6 @@
 
 #include "AccessCode.h"
 
-#include <QUrlQuery>
-
 LiveRule::LiveRule(const QString* code, const QString& path, RouterHandler handler)
     : QHttpServerRouterRule(path, QHttpServerRequest::Method::Get, std::move(handler)), m_code(code)
 {
@@ -15,6 +13,5 @@ bool LiveRule::matches(const QHttpServerRequest& request, QRegularExpressionMatc
         return false;
     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
         return false;
-    const QString code = QUrlQuery(request.url()).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
-    return accessCodeMatches(code, *m_code);
+    return accessCodeMatches(accessCodeOf(request.url()), *m_code);
 }

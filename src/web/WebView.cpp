@@ -10,7 +10,6 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
-#include <QUrlQuery>
 #include <QWebSocket>
 
 namespace {
@@ -25,11 +24,6 @@ QByteArray methodName(QHttpServerRequest::Method method)
     default:
         return "OTHER";
     }
-}
-
-QString codeOf(const QUrl& url)
-{
-    return QUrlQuery(url).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
 }
 
 QHttpServerResponse toResponse(const PageReply& reply)
@@ -59,7 +53,7 @@ WebView::WebView(const LineList* list, const QString& accessCode, const WebLimit
 
     m_http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         const PageReply reply =
-            m_routes.reply(methodName(request.method()), request.url().path(), codeOf(request.url()));
+            m_routes.reply(methodName(request.method()), request.url().path(), accessCodeOf(request.url()));
         toResponse(reply).write(std::move(responder));
     });
     // The handler writes nothing, so Qt goes on with the handshake on the same socket.
@@ -112,7 +106,7 @@ void WebView::acceptViewer(std::unique_ptr<QWebSocket> socket)
     // The rule let only the right path and code through; checked once more on what Qt handed
     // over, so a change in how Qt routes upgrades cannot open the list.
     const QUrl url = socket->requestUrl();
-    if (url.path() != u"/live" || !accessCodeMatches(codeOf(url), m_code)) {
+    if (url.path() != u"/live" || !accessCodeMatches(accessCodeOf(url), m_code)) {
         QWebSocket* rejected = socket.release();
         rejected->setParent(this);
         rejected->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("forbidden"));
