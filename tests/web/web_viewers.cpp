@@ -99,6 +99,17 @@ int main(int argc, char** argv)
         });
         churnTimer.start(int(churn * 1000));
     }
+    // Says once when every viewer has its first snapshot, for callers that wait for that.
+    QTimer linkedCheck;
+    QObject::connect(&linkedCheck, &QTimer::timeout, [&] {
+        for (const auto& v : viewers)
+            if (!v->mirror.hasSnapshot())
+                return;
+        std::printf("web_viewers: linked %d\n", count);
+        std::fflush(stdout);
+        linkedCheck.stop();
+    });
+    linkedCheck.start(20);
     quitOnTerminationSignals();
     app.exec();
     churnTimer.stop();
