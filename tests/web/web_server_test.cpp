@@ -81,6 +81,18 @@ TEST_F(WebServerTest, RefusalsSayNothingMore)
     EXPECT_EQ(reply.body, "forbidden");
 }
 
+TEST_F(WebServerTest, RefusesALiveLinkWithoutTheCodeBeforeTheHandshake)
+{
+    for (const QByteArray& target : {QByteArray("/live"), QByteArray("/live?code=wrong")}) {
+        const RawReply reply =
+            rawRequest(view.port(), "GET " + target +
+                                        " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                        "Connection: Upgrade\r\nSec-WebSocket-Key: "
+                                        "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        EXPECT_EQ(reply.status, 403) << target.constData();
+    }
+}
+
 TEST_F(WebServerTest, ChangesNothingAndRefusesOtherMethods)
 {
     const QByteArray target = "/?code=" + kCode.toLatin1();
