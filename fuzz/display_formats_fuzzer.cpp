@@ -3,25 +3,24 @@
 // that may have been written anywhere, so none of them may fail on any text.
 #include "ColumnFormat.h"
 #include "FieldSetup.h"
-#include "HeadingLine.h"
+#include "HeadingCells.h"
 #include "StartNrInfoFormat.h"
 
-#include <QApplication>
-#include <QTextEdit>
+#include <QGuiApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-QApplication* application = nullptr;
+QGuiApplication* application = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = new QApplication(*argc, *argv);
+    application = new QGuiApplication(*argc, *argv);
     return 0;
 }
 
@@ -48,11 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         break;
     }
-    case 1: {
-        QTextEdit heading;
-        FillHeading(heading, text, quiet);
+    case 1:
+        (void)readHeadingCells(text, quiet);
         break;
-    }
     default: {
         const qsizetype half = text.size() / 2;
         const InfoFormats formats = InfoFormats::parse(text.left(half), text.mid(half));

@@ -1,9 +1,7 @@
 #include "HeadingLine.h"
 
-#include "FormatValues.h"
+#include "HeadingCells.h"
 
-#include <ColorRef.h>
-#include <LenientJson.h>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -32,25 +30,16 @@ void AppendHeadingRun(QTextEdit& heading, const QString& text, const QString& fa
     cursor.insertText(text, format);
 }
 
-void FillHeading(QTextEdit& heading, const QString& formatText, const StatusSink& status)
+QList<HeadingCell> FillHeading(QTextEdit& heading, const QString& formatText, const StatusSink& status)
 {
     QTextCursor cursor(heading.document());
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
 
-    const std::optional<JsonValue> root = parseLenientJson(formatText);
-    if (!root || !root->isObject())
-        return;
-    for (const auto& [name, row] : root->members()) {
-        try {
-            const int points = integerMember(row, QStringLiteral("schriftgroesse"));
-            const bool bold = truthMember(row, QStringLiteral("fett"));
-            const QColor color = toQColor(HexTextToColor(textMember(row, QStringLiteral("farbe"))));
-            const QString family = textMember(row, QStringLiteral("schriftname"));
-            const QString text = textMember(row, QStringLiteral("text"));
-            AppendHeadingRun(heading, QLatin1Char('\t') + text, family, color, bold, points);
-        } catch (const FormatValueError& e) {
-            status(QStringLiteral("ÜberschriftText Fehler: ") + e.message(), StatusColor::silver);
-        }
+    const QList<HeadingCell> cells = readHeadingCells(formatText, status);
+    for (const HeadingCell& cell : cells) {
+        AppendHeadingRun(heading, QLatin1Char('\t') + cell.text, cell.look.family, cell.look.color,
+                         cell.look.bold, cell.look.points);
     }
+    return cells;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineList.h"
 #include "StatusSink.h"
 
 #include <QColor>
@@ -15,9 +16,8 @@ class QTextEdit;
 // Empties the heading and gives its paragraph the rows' tab stops.
 void CopyTabStopsToHeading(QTextEdit& heading, const QList<QTextOption::Tab>& rowTabs);
 
-// Fills the heading from the format text. A text that does not parse leaves it empty without a
-// message; a member that cannot be read is reported ("ÜberschriftText Fehler: ...") and skipped.
-void FillHeading(QTextEdit& heading, const QString& formatText, const StatusSink& status);
+// Fills the heading with the cells of readHeadingCells and returns them.
+QList<HeadingCell> FillHeading(QTextEdit& heading, const QString& formatText, const StatusSink& status);
 
 // Appends one run at the end of the heading; heading sizes are not limited by the rows' size.
 void AppendHeadingRun(QTextEdit& heading, const QString& text, const QString& family, const QColor& color,

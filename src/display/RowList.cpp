@@ -60,6 +60,8 @@ int RowList::lineCount() const
 
 void RowList::clear()
 {
+    if (m_lineList)
+        m_lineList->clear();
     m_edit.document()->clear();
     QTextCursor cursor = topCursor();
     cursor.setBlockFormat(m_blockFormat);
@@ -96,6 +98,8 @@ void RowList::InsertLineBreak()
 {
     const EditBlock edit(m_edit);
     insertBreakAtTop();
+    if (m_lineList)
+        m_lineList->insertLine({});
 }
 
 void RowList::insertBreakAtTop()
@@ -127,9 +131,48 @@ void RowList::InsertRun(const QString& text, const QString& family, const QColor
     topCursor().insertText(text, format);
 }
 
-RowList::ColumnLook RowList::unformattedLook() const
+CellLook RowList::unformattedLook() const
 {
-    return {m_baseFont, m_fittedSize, m_baseColor, true, ColumnAlignment::Left, m_unformattedLastWidth};
+    CellLook look;
+    look.family = m_baseFont;
+    look.points = m_fittedSize;
+    look.color = m_baseColor;
+    look.bold = true;
+    look.widthPixels = m_unformattedLastWidth;
+    return look;
+}
+
+namespace {
+CellLook::Align cellAlign(ColumnAlignment alignment)
+{
+    switch (alignment) {
+    case ColumnAlignment::Centre:
+        return CellLook::Align::Centre;
+    case ColumnAlignment::Right:
+        return CellLook::Align::Right;
+    case ColumnAlignment::Left:
+        break;
+    }
+    return CellLook::Align::Left;
+}
+} // namespace
+
+QList<CellLook> RowList::columnLooks(qsizetype count) const
+{
+    QList<CellLook> looks(count);
+    CellLook look = unformattedLook();
+    for (qsizetype k = count; k >= 1; --k) {
+        if (const SF* format = m_formats ? m_formats->find(qint32(k)) : nullptr) {
+            look.family = format->schriftname;
+            look.points = std::min(format->schriftgroesse, m_fittedSize);
+            look.color = toQColor(format->farbe);
+            look.bold = format->fett;
+            look.align = cellAlign(alignmentOf(format->ausrichtung));
+            look.widthPixels = format->maxbreitepixel;
+        }
+        looks[k - 1] = look;
+    }
+    return looks;
 }
 
 void RowList::writeLine(const QStringList& values)
@@ -140,22 +183,18 @@ void RowList::writeLine(const QStringList& values)
     else
         keepTopBlockFormats();
     InsertTab();
-    ColumnLook look = unformattedLook();
+    const QList<CellLook> looks = columnLooks(values.size());
+    QStringList shown(values.size());
     for (qsizetype k = values.size(); k >= 1; --k) {
-        if (const SF* format = m_formats ? m_formats->find(qint32(k)) : nullptr) {
-            look = {format->schriftname,
-                    std::min(format->schriftgroesse, m_fittedSize),
-                    toQColor(format->farbe),
-                    format->fett,
-                    alignmentOf(format->ausrichtung),
-                    format->maxbreitepixel};
-        }
+        const CellLook& look = looks[k - 1];
         const QFontMetrics metrics(columnFont(look.family, look.points, look.bold), m_edit.viewport());
-        const QString text = cutToWidth(values[k - 1], metrics, look.widthPixels);
-        InsertRun(text, look.family, look.color, look.bold, look.points);
-        if (!(k == 1 && look.alignment == ColumnAlignment::Left))
+        shown[k - 1] = cutToWidth(values[k - 1], metrics, look.widthPixels);
+        InsertRun(shown[k - 1], look.family, look.color, look.bold, look.points);
+        if (!(k == 1 && look.align == CellLook::Align::Left))
             InsertTab();
     }
+    if (m_lineList)
+        m_lineList->insertLine({shown, m_secondLine});
 }
 
 void RowList::removeLastLine()
@@ -176,6 +215,8 @@ void RowList::trimToLimit()
 {
     while (lineCount() > m_lineLimit && lineCount() > 0)
         removeLastLine();
+    if (m_lineList)
+        m_lineList->trimToLimit();
 }
 
 void RowList::FillSampleLines()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnFormat.h"
+#include "LineList.h"
 
 #include <QColor>
 #include <QList>
@@ -31,12 +32,21 @@ public:
     void setFittedSize(int points) { m_fittedSize = points; }
     int fittedSize() const { return m_fittedSize; }
     void setSecondLineColor(const QColor& color) { m_secondLineColor = color; }
+    QColor secondLineColor() const { return m_secondLineColor; }
     void setLineLimit(int lines) { m_lineLimit = lines; }
     int lineLimit() const { return m_lineLimit; }
     void setFormats(const ColumnFormatList* formats) { m_formats = formats; }
     void setUnformattedLastWidth(int pixels) { m_unformattedLastWidth = pixels; }
     void setTabStops(const QList<QTextOption::Tab>& tabs);
     QList<QTextOption::Tab> tabStops() const { return m_blockFormat.tabPositions(); }
+
+    // Where every written line, empty line, trim and clearing is told as well, so that the
+    // line list holds what the control shows.
+    void setLineList(LineList* lines) { m_lineList = lines; }
+
+    // How the columns 1..count of a line are drawn: a column without a format takes the look
+    // of the next formatted column to its right, or the unformatted look. Tab positions are 0.
+    QList<CellLook> columnLooks(qsizetype count) const;
 
     bool secondLine() const { return m_secondLine; }
     void setSecondLine(bool on) { m_secondLine = on; }
@@ -76,16 +86,7 @@ private:
         QTextCursor m_cursor;
     };
 
-    struct ColumnLook
-    {
-        QString family;
-        int points = 0;
-        QColor color;
-        bool bold = false;
-        ColumnAlignment alignment = ColumnAlignment::Left;
-        int widthPixels = 0;
-    };
-    ColumnLook unformattedLook() const;
+    CellLook unformattedLook() const;
     QTextCursor topCursor() const;
     // InsertLineBreak without its own edit block, for steps that already hold one.
     void insertBreakAtTop();
@@ -102,4 +103,5 @@ private:
     const ColumnFormatList* m_formats = nullptr;
     int m_unformattedLastWidth = 0;
     QTextBlockFormat m_blockFormat;
+    LineList* m_lineList = nullptr;
 };

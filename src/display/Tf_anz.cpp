@@ -1,6 +1,7 @@
 #include "Tf_anz.h"
 
 #include "ColumnTabStops.h"
+#include "DisplaySettings.h"
 #include "ElidingLabel.h"
 #include "FontFitting.h"
 #include "FontSubstitutes.h"
@@ -20,7 +21,6 @@
 #include <CVError.h>
 #include <LogoComposition.h>
 #include <Options.h>
-#include <ProtectedPassword.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -35,7 +35,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <SettingsKeys.h>
 #include <cstdio>
 #include <stdexcept>
 
@@ -90,8 +89,7 @@ Tf_anz::Tf_anz(QWidget* parent) : QWidget(parent), m_connection(CVApp, *this)
     setAutoFillBackground(true);
 
     createElements();
-    m_rows = std::make_unique<RowList>(*anz);
-    m_rows->setFormats(&SpaltenFormate);
+    surface->setFormats(&SpaltenFormate);
     m_statusLog = std::make_unique<StatusLog>(*l_status, *m_debug);
 
     connect(&CVApp, &TCVApplication::OnTrigger, this, &Tf_anz::ZielblickTrigger);
@@ -112,24 +110,11 @@ Tf_anz::~Tf_anz()
 
 void Tf_anz::createElements()
 {
-    img_logo = new PictureBox(this);
-    img_logo->hide();
-    img_logo_trans = new PictureBox(this);
-    img_logo_trans->hide();
-
-    anz = new TTransparentRichEdit(this);
-    anz->setObjectName(QStringLiteral("anz"));
-    anz_ueberschrift = new TTransparentRichEdit(this);
-    anz_ueberschrift->setObjectName(QStringLiteral("anz_ueberschrift"));
-    anz_ueberschrift->hide();
-    for (TTransparentRichEdit* edit : {anz, anz_ueberschrift}) {
-        QPalette pal = edit->palette();
-        pal.setColor(QPalette::Text, kSilver);
-        edit->setPalette(pal);
-    }
-    QFont headingFont = font();
-    headingFont.setPointSize(12);
-    anz_ueberschrift->setFont(headingFont);
+    surface = new DisplaySurface(this);
+    img_logo = surface->img_logo;
+    img_logo_trans = surface->img_logo_trans;
+    anz = surface->anz;
+    anz_ueberschrift = surface->anz_ueberschrift;
 
     m_debug = new QTextEdit(this);
     m_debug->setObjectName(QStringLiteral("m_debug"));
@@ -268,12 +253,13 @@ void Tf_anz::runStartup()
     status(QStringLiteral("starte Anzeige ..."), kSilver);
     s_cvstatus->setColor(Qt::white);
 
-    m_borderless = ReadOptionYesNo(Key::VollBild, QStringLiteral("nein"));
+    const DisplaySettings settings = readDisplaySettings(settingsFilePath());
+    m_borderless = settings.fullScreen;
     setWindowFlag(Qt::FramelessWindowHint, m_borderless);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     GrundSchrift = font().family();
-    m_rows->setBaseFont(GrundSchrift);
+    surface->rows().setBaseFont(GrundSchrift);
 
     if (!m_offlineTranslator) {
         Sprachobjekt.reset();
@@ -281,60 +267,54 @@ void Tf_anz::runStartup()
         Sprachobjekt->SetLanguage(QStringLiteral("de"));
     }
 
-    erstesEF = ReadOptionInt(Key::erstesEF, -1);
-    letztesEF = ReadOptionInt(Key::letztesEF, -1);
+    erstesEF = settings.firstResult;
+    letztesEF = settings.lastResult;
     m_range = ResultRange{erstesEF, letztesEF};
-    const int rows = rowCountFromSetting(ReadOptionInt(Key::AnzahlZeilen, 12));
+    const int rows = rowCountFromSetting(settings.rows);
     if (rows < kMinimumRows) {
         status(QStringLiteral("AnzahlZeilen ") + QString::number(rows) +
                    QStringLiteral(" ist zu klein, es werden 2 Zeilen angezeigt"),
                kSilver);
     }
     AnzahlZeilen = quint8(std::max(rows, kMinimumRows));
-    readTimeouts();
-    mitStartNrInfo = ReadOptionYesNo(Key::mitStartNrInfo, QStringLiteral("nein"));
-    StartNrInFeld = translateFields(ReadOption(Key::StartNrInFeld, QString()));
+    applyTimeouts(settings);
+    mitStartNrInfo = settings.withStartNrInfo;
+    StartNrInFeld = translateFields(settings.startNrInField);
     status(QStringLiteral("StartNrInFeld Übersetzung->") + StartNrInFeld, kSilver);
 
     QPalette pal = palette();
-    pal.setColor(QPalette::Window,
-                 toQColor(HexTextToColor(ReadOption(Key::HintergrundFarbe, QStringLiteral("#000000")))));
+    pal.setColor(QPalette::Window, toQColor(HexTextToColor(settings.background)));
     setPalette(pal);
-    ZweiteZeileFarbe = HexTextToColor(ReadOption(Key::ZweiteZeileFarbe, QStringLiteral("#000000")));
-    m_rows->setSecondLineColor(toQColor(ZweiteZeileFarbe));
+    surface->setBackground(displayBackground());
+    ZweiteZeileFarbe = HexTextToColor(settings.bandColor);
+    surface->setBandColor(toQColor(ZweiteZeileFarbe));
 
     const FieldSetup fields = buildFieldList(
-        ReadOption(Key::InfoZeile, QStringLiteral("StartNr")),
-        [this](const QString& t) { return translateFields(t); }, sink);
+        settings.infoLine, [this](const QString& t) { return translateFields(t); }, sink);
     InfoZeileFelder = fields.InfoZeileFelder;
     FelderListe = fields.FelderListe;
     AnzahlSpalten = fields.AnzahlSpalten;
     setEventLabel(QLatin1Char('(') + localNetworkAddress() + QLatin1Char(')'));
-    readColumnFormats(ReadOption(Key::InfoZeileFormat, QString()), SpaltenFormate, sink);
+    readColumnFormats(settings.infoLineFormat, SpaltenFormate, sink);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     TestWerte = buildTestValues(FelderListe, SpaltenFormate, sink);
 
     // The event password goes to the link only, never to the status line or the log.
-    m_connection.configure(ReadOption(Key::CVHost, QStringLiteral("127.0.0.1")),
-                           ReadOption(Key::CVVANummer, QStringLiteral("auto")),
-                           ReadPasswordOption(Key::CVVAPasswort), kConnectionName, InfoZeileFelder);
+    m_connection.configure(settings.host, settings.eventNumber, settings.eventPassword, kConnectionName,
+                           InfoZeileFelder);
 
-    loadLogo();
+    loadLogo(settings.faintLogoOpacity);
     ti_leerezeile->setInterval(timeoutMilliseconds(TimeoutleereZeile));
 
-    mitUeberschrift = ReadOptionYesNo(Key::mitUeberschrift, QStringLiteral("nein"));
-    if (mitUeberschrift) {
-        FillHeading(*anz_ueberschrift, ReadOption(Key::UeberschriftFormat, QString()), sink);
-        m_headingHeight = MeasureTextHeight(*anz_ueberschrift).height();
-        anz_ueberschrift->resize(anz_ueberschrift->width(), m_headingHeight);
-    }
+    mitUeberschrift = settings.withHeading;
+    surface->setHeading(mitUeberschrift, settings.headingFormat, sink);
     LayoutDisplay();
 
     if (!m_offlineTranslator) {
         m_linkUsed = true;
         m_connection.connectCV();
     }
-    m_rows->clear();
+    surface->rows().clear();
     if (mitStartNrInfo)
         m_infoWindow->ti_start->start();
     m_resizeAttached = true;
@@ -345,23 +325,17 @@ void Tf_anz::runStartup()
     status(QStringLiteral("... Anzeige gestartet"), kSilver);
 }
 
-void Tf_anz::readTimeouts()
+void Tf_anz::applyTimeouts(const DisplaySettings& settings)
 {
-    const Timeouts timeouts = applyTimeoutRule(
-        {ReadOptionInt(Key::TimeoutLogo, 120), ReadOptionInt(Key::TimeoutleereZeile, 0)}, AnzahlZeilen);
+    const Timeouts timeouts =
+        applyTimeoutRule({settings.timeoutLogo, settings.timeoutEmptyLine}, AnzahlZeilen);
     TimeoutLogo = timeouts.logo;
     TimeoutleereZeile = timeouts.emptyLine;
 }
 
-void Tf_anz::loadLogo()
+void Tf_anz::loadLogo(int faintOpacity)
 {
-    // A second start-up must not keep the pictures of the first.
-    img_logo->setImage(QImage());
-    img_logo->hide();
-    img_logo_trans->setImage(QImage());
-    img_logo_trans->setMarginColor(QColor());
-    img_logo_trans->hide();
-    anz->show();
+    surface->setLogo(QImage(), QString(), 0);
     // The logo time-out applies with or without a picture; without one it shows the background.
     ti_logo->setInterval(timeoutMilliseconds(TimeoutLogo));
 
@@ -374,15 +348,7 @@ void Tf_anz::loadLogo()
     if (picture.isNull())
         throw std::runtime_error(
             ("logo.png kann nicht gelesen werden: " + reader.errorString()).toStdString());
-    img_logo->setImage(picture);
-    img_logo->show();
-    anz->hide();
-    const int opacity = ReadOptionInt(Key::TransparenzLogo, 0);
-    if (opacity > 0) {
-        // The faint logo is composed on the background, so its box can paint the background too.
-        img_logo_trans->setImage(MakeTransparentLogo(picture, displayBackground(), opacity));
-        img_logo_trans->setMarginColor(displayBackground());
-    }
+    surface->setLogo(picture, path, faintOpacity);
 }
 
 // ---- layout
@@ -394,12 +360,6 @@ void Tf_anz::LayoutDisplay()
     const int band = bottomBandHeight(anz_version->height(), logo->height(), l_anzeige->height());
     const int half = logoHalfDifference(logo->height(), anz_version->height());
 
-    if (mitUeberschrift) {
-        anz_ueberschrift->setGeometry(0, 0, cw, m_headingHeight);
-        anz->setGeometry(0, m_headingHeight, cw, std::max(0, ch - m_headingHeight - band));
-    } else {
-        anz->setGeometry(0, 0, cw, std::max(0, ch - band));
-    }
     const int statusTop = ch - band + 3;
     l_status->move(kStatusLeft, statusTop);
     l_anzeige->move(kStatusLeft, statusTop + l_status->height() + 3);
@@ -408,35 +368,15 @@ void Tf_anz::LayoutDisplay()
     logo->move(anz_version->x() - logo->width() - 10, statusTop - half);
     l_status->resize(std::max(0, logo->x() - 5 - kStatusLeft), l_status->height());
 
-    // Fitting: from the size the list height suggests downwards until every line fits.
-    const double dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
-    const int points = std::max(1, estimatedFontPoints(anz->height(), AnzahlZeilen, dpi));
+    surface->setGeometry(0, 0, cw, std::max(0, ch - band));
+    surface->setLineCount(AnzahlZeilen);
+    surface->setFieldCount(AnzahlSpalten);
+    surface->layOut([this](const QString& t, const QColor& c) { status(t, c); });
     m_debug->setGeometry(anz->geometry());
     QFont logFont = m_debug->font();
     logFont.setPointSize(12);
     logFont.setBold(false);
     m_debug->setFont(logFont);
-
-    m_rows->setLineLimit(AnzahlZeilen);
-    fitFontSize(*m_rows, *anz, points);
-
-    const ColumnTabPlan plan =
-        SetColumnTabStops(SpaltenFormate, AnzahlSpalten, m_rows->fittedSize(), anz->width(), anz->viewport());
-    const QList<QTextOption::Tab> tabs = toDocumentTabs(plan.stops);
-    m_rows->setTabStops(tabs);
-    m_rows->setUnformattedLastWidth(plan.unformattedLastWidth);
-    m_rows->clear();
-
-    if (mitUeberschrift) {
-        CopyTabStopsToHeading(*anz_ueberschrift, tabs);
-        FillHeading(*anz_ueberschrift, ReadOption(Key::UeberschriftFormat, QString()),
-                    [this](const QString& t, const QColor& c) { status(t, c); });
-        anz_ueberschrift->show();
-    } else {
-        anz_ueberschrift->hide();
-    }
-    img_logo->setGeometry(0, 0, cw, std::max(0, ch - band));
-    img_logo_trans->setGeometry(0, 0, cw, std::max(0, ch - band));
     nix->move(cw + 300, nix->y());
     m_laidOutSize = size();
 }
@@ -447,45 +387,36 @@ void Tf_anz::InsertRow(const QStringList& values)
 {
     ti_logo->stop();
     ti_leerezeile->stop();
-    img_logo->hide();
-    img_logo_trans->show();
-    anz->show();
-    if (mitUeberschrift)
-        anz_ueberschrift->show();
-    m_rows->writeLine(values);
-    FinishListChange();
+    surface->writeLine(values);
+    focusAway();
     if (TimeoutLogo > 0)
         ti_logo->start();
     if (TimeoutleereZeile > 0)
         ti_leerezeile->start();
-    m_rows->flipSecondLine();
 }
 
 void Tf_anz::FinishListChange()
 {
-    m_rows->trimToLimit();
-    anz->verticalScrollBar()->setValue(anz->verticalScrollBar()->minimum());
+    surface->finishListChange();
+    focusAway();
+}
+
+void Tf_anz::focusAway()
+{
     if (isVisible() && !m_infoWindow->isVisible())
         nix->setFocus();
-    anz->viewport()->update();
-    if (mitUeberschrift)
-        anz_ueberschrift->viewport()->update();
 }
 
 void Tf_anz::ti_leerezeileTimer()
 {
-    m_rows->setSecondLine(false);
-    m_rows->InsertLineBreak();
-    FinishListChange();
+    surface->insertEmptyLine();
+    focusAway();
 }
 
 void Tf_anz::ti_logoTimer()
 {
     ti_logo->stop();
-    img_logo->show();
-    img_logo_trans->hide();
-    anz->hide();
-    anz_ueberschrift->hide();
+    surface->showLogo(true);
     ti_leerezeile->stop();
 }
 

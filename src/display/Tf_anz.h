@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ColumnFormat.h"
+#include "DisplaySurface.h"
 #include "FieldSetup.h"
+#include "LineList.h"
 #include "RowList.h"
 #include "StartNrInfoHost.h"
 #include "StatusLog.h"
@@ -16,6 +18,7 @@
 #include <TCVApplication.h>
 #include <memory>
 
+struct DisplaySettings;
 class ElidingLabel;
 class PictureBox;
 class QLabel;
@@ -37,7 +40,8 @@ public:
     explicit Tf_anz(QWidget* parent = nullptr);
     ~Tf_anz() override;
 
-    // Elements of the window.
+    // Elements of the window; the first four belong to the drawing surface.
+    DisplaySurface* surface = nullptr;
     PictureBox* img_logo = nullptr;
     PictureBox* img_logo_trans = nullptr;
     TTransparentRichEdit* anz = nullptr;
@@ -98,8 +102,10 @@ public:
     void openConfigTool();
 
     QString translateFields(const QString& text) override;
-    RowList& rows() { return *m_rows; }
-    int fittedSize() const { return m_rows->fittedSize(); }
+    RowList& rows() { return surface->rows(); }
+    int fittedSize() const { return surface->rows().fittedSize(); }
+    // What the list shows, as data.
+    LineList& lineList() { return surface->lineList(); }
     StatusLog& statusLog() { return *m_statusLog; }
     CVConnection& connection() { return m_connection; }
     Tf_text& infoWindow() { return *m_infoWindow; }
@@ -127,15 +133,16 @@ protected:
 private:
     void createElements();
     void runStartup();
-    void readTimeouts();
-    void loadLogo();
+    void applyTimeouts(const DisplaySettings& settings);
+    void loadLogo(int faintOpacity);
+    // Keeps the keyboard focus off the list, in a field outside the window's area.
+    void focusAway();
     void FormShow();
     void FormResize();
     void FormClose();
     void FormDestroy();
 
     CVConnection m_connection;
-    std::unique_ptr<RowList> m_rows;
     std::unique_ptr<StatusLog> m_statusLog;
     std::unique_ptr<Tf_text> m_infoWindow;
     std::unique_ptr<Tf_logo> m_logoWindow;
@@ -145,7 +152,6 @@ private:
     bool m_cursorHidden = false;
     bool m_borderless = false;
     QSize m_laidOutSize;
-    int m_headingHeight = 0;
     QString m_logoFolder;
     QString m_configTool;
     FieldTranslator m_offlineTranslator;

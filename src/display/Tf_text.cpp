@@ -32,7 +32,6 @@ constexpr qreal kStartNrPoints = 16;
 constexpr qreal kHintPoints = 10;
 constexpr qreal kFullScreenOpacity = 230.0 / 255.0;
 
-const QString kDefaultFields = QStringLiteral("BIB,FLNAME");
 const QString kDefaultTextStandard =
     QStringLiteral("{\"Myriad Pro\":{\"groesse\":\"36\",\"farbe\":\"#FF0000\",\"fett\":\"ja\"}}");
 
@@ -145,9 +144,10 @@ void Tf_text::ti_startTimer()
         re_anz->viewport()->setAutoFillBackground(false);
         re_anz->setAutoFillBackground(false);
 
-        const QString fields = ReadOption(Key::SNRInfoFelder, kDefaultFields);
-        m_formats = InfoFormats::parse(ReadOption(Key::TextStandard, kDefaultTextStandard),
-                                       ReadOption(Key::SNRInfoFelderFormat, QString()));
+        const QString fields = ReadOption(Key::SNRInfoFelder, displayDefault(Key::SNRInfoFelder));
+        m_formats = InfoFormats::parse(
+            ReadOption(Key::TextStandard, kDefaultTextStandard),
+            ReadOption(Key::SNRInfoFelderFormat, displayDefault(Key::SNRInfoFelderFormat)));
         m_fields = m_host.translateFields(fields);
         report(QStringLiteral("TextFelder Übersetzung->") + m_fields);
 

@@ -1,10 +1,24 @@
 #include "SettingsKeys.h"
 
-QString toolDefault(const QString& key)
+namespace {
+const KeyDefault* entryOf(const QString& key)
 {
     for (const KeyDefault& entry : toolKeys) {
         if (entry.key.compare(key, Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(entry.toolDefault);
+            return &entry;
     }
-    return QString();
+    return nullptr;
+}
+} // namespace
+
+QString toolDefault(const QString& key)
+{
+    const KeyDefault* entry = entryOf(key);
+    return entry ? QString::fromUtf8(entry->toolDefault) : QString();
+}
+
+QString displayDefault(const QString& key)
+{
+    const KeyDefault* entry = entryOf(key);
+    return entry && entry->displayDefault ? QString::fromUtf8(entry->displayDefault) : QString();
 }

@@ -3,8 +3,7 @@
 #include <QString>
 #include <array>
 
-// Every key of section "Optionen", spelled once. The defaults here are the configuration
-// tool's; the display has its own and passes them where it reads.
+// Every key of section "Optionen", spelled once, with the defaults of both programs below.
 namespace Key {
 inline const QString CVHost = QStringLiteral("CVHost");
 inline const QString CVHostSES = QStringLiteral("CVHostSES");
@@ -39,37 +38,43 @@ struct KeyDefault
 {
     const QString& key;
     const char* toolDefault;
+    // What the display takes when the key is missing; nullptr: the display's start-up does
+    // not read the key. The two differ on purpose where the tool proposes a richer set-up
+    // than an empty file gives.
+    const char* displayDefault = nullptr;
 };
 
-// The keys the configuration tool writes, in the order it writes them, with its defaults.
-// "TextStandard" is read by the display only and is not in this list.
+// The keys the configuration tool writes, in the order it writes them, with its defaults and
+// the display's. "TextStandard" is read by the display only and is not in this list.
 inline const std::array<KeyDefault, 25> toolKeys{{
-    {Key::CVHost, "127.0.0.1"},
+    {Key::CVHost, "127.0.0.1", "127.0.0.1"},
     {Key::CVHostSES, "nein"},
     {Key::CVKundennummer, ""},
     {Key::CVKDPasswort, ""},
-    {Key::CVVAPasswort, ""},
-    {Key::CVVANummer, "auto"},
-    {Key::VollBild, "ja"},
-    {Key::AnzahlZeilen, "20"},
-    {Key::TimeoutleereZeile, "5"},
-    {Key::HintergrundFarbe, "#000000"},
-    {Key::TimeoutLogo, "60"},
-    {Key::TransparenzLogo, "80"},
-    {Key::ZweiteZeileFarbe, "#000000"},
-    {Key::InfoZeileFormat, ""},
-    {Key::UeberschriftFormat, ""},
-    {Key::SNRInfoFelderFormat, ""},
-    {Key::InfoZeile, "Startnr"},
-    {Key::mitUeberschrift, "ja"},
-    {Key::mitStartNrInfo, "ja"},
-    {Key::SNRInfoFelder, "Startnr"},
-    {Key::StartNrInFeld, ""},
-    {Key::erstesEF, "-1"},
-    {Key::letztesEF, "-1"},
-    {Key::WebPort, ""},
-    {Key::WebCode, ""},
+    {Key::CVVAPasswort, "", ""},
+    {Key::CVVANummer, "auto", "auto"},
+    {Key::VollBild, "ja", "nein"},
+    {Key::AnzahlZeilen, "20", "12"},
+    {Key::TimeoutleereZeile, "5", "0"},
+    {Key::HintergrundFarbe, "#000000", "#000000"},
+    {Key::TimeoutLogo, "60", "120"},
+    {Key::TransparenzLogo, "80", "0"},
+    {Key::ZweiteZeileFarbe, "#000000", "#000000"},
+    {Key::InfoZeileFormat, "", ""},
+    {Key::UeberschriftFormat, "", ""},
+    {Key::SNRInfoFelderFormat, "", ""},
+    {Key::InfoZeile, "Startnr", "StartNr"},
+    {Key::mitUeberschrift, "ja", "nein"},
+    {Key::mitStartNrInfo, "ja", "nein"},
+    {Key::SNRInfoFelder, "Startnr", "BIB,FLNAME"},
+    {Key::StartNrInFeld, "", ""},
+    {Key::erstesEF, "-1", "-1"},
+    {Key::letztesEF, "-1", "-1"},
+    {Key::WebPort, "", ""},
+    {Key::WebCode, "", ""},
 }};
 
 // The tool's default of a key ("" for keys without one).
 QString toolDefault(const QString& key);
+// The display's default of a key ("" for keys without one).
+QString displayDefault(const QString& key);

@@ -19,6 +19,7 @@ struct ColumnTabPlan
 {
     QList<TabStopPoints> stops;   // the column stops, then the one beyond the right edge
     int unformattedLastWidth = 0; // pixels left for a last column that has no format
+    QList<int> columnPixels;      // per column from 1: where its tab puts it, in pixels
 };
 
 // Computes the tab stops of `columns` columns: each formatted column is as wide as its

@@ -21,6 +21,8 @@ ColumnTabPlan SetColumnTabStops(ColumnFormatList& formats, int columns, int fitt
     int position = 0; // running position P in points
     for (int k = 1; k <= columns; ++k) {
         SF* format = formats.find(k);
+        // An unformatted column takes no room, so it stands where the next one starts.
+        plan.columnPixels.append(qRound(pointsToTabPixels(position + 1)));
         if (!format) {
             if (k == columns) {
                 // Nothing says where an unformatted last column goes: it starts like a left
@@ -47,6 +49,7 @@ ColumnTabPlan SetColumnTabStops(ColumnFormatList& formats, int columns, int fitt
             plan.stops.append({position + points, QTextOption::RightTab});
             break;
         }
+        plan.columnPixels.back() = qRound(pointsToTabPixels(plan.stops.back().points));
         position += points;
         format->maxbreitepixel = width;
     }

@@ -1,0 +1,56 @@
+#include "DisplaySettings.h"
+
+#include <Options.h>
+#include <ProtectedPassword.h>
+#include <SettingsFile.h>
+#include <SettingsKeys.h>
+
+namespace {
+// Reads one file with the rules of ReadOption, ReadOptionYesNo and ReadOptionInt.
+class OptionReader
+{
+public:
+    explicit OptionReader(const QString& path) : m_file(SettingsFile::read(path)) {}
+
+    QString text(const QString& key) const { return stored(key).value_or(displayDefault(key)); }
+    bool yesNo(const QString& key) const { return isYesWord(text(key)); }
+    qint32 number(const QString& key) const
+    {
+        const qint32 fallback = parseDecimalInt(displayDefault(key)).value_or(0);
+        return parseDecimalInt(stored(key).value_or(QString())).value_or(fallback);
+    }
+
+private:
+    std::optional<QString> stored(const QString& key) const
+    {
+        return m_file.document.value(QStringLiteral("Optionen"), key);
+    }
+
+    SettingsFile m_file;
+};
+} // namespace
+
+DisplaySettings readDisplaySettings(const QString& path)
+{
+    const OptionReader read(path);
+    DisplaySettings s;
+    s.fullScreen = read.yesNo(Key::VollBild);
+    s.host = read.text(Key::CVHost);
+    s.eventNumber = read.text(Key::CVVANummer);
+    s.eventPassword = unprotectPassword(read.text(Key::CVVAPasswort));
+    s.firstResult = read.number(Key::erstesEF);
+    s.lastResult = read.number(Key::letztesEF);
+    s.rows = read.number(Key::AnzahlZeilen);
+    s.timeoutLogo = read.number(Key::TimeoutLogo);
+    s.timeoutEmptyLine = read.number(Key::TimeoutleereZeile);
+    s.withStartNrInfo = read.yesNo(Key::mitStartNrInfo);
+    s.startNrInField = read.text(Key::StartNrInFeld);
+    s.background = read.text(Key::HintergrundFarbe);
+    s.bandColor = read.text(Key::ZweiteZeileFarbe);
+    s.infoLine = read.text(Key::InfoZeile);
+    s.infoLineFormat = read.text(Key::InfoZeileFormat);
+    s.withHeading = read.yesNo(Key::mitUeberschrift);
+    s.headingFormat = read.text(Key::UeberschriftFormat);
+    s.faintLogoOpacity = read.number(Key::TransparenzLogo);
+    return s;
+}
