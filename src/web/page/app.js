@@ -73,13 +73,21 @@
     cell.style.color = look.color;
     cell.style.lineHeight = height + "px";
     cell.style.height = height + "px";
-    const width = Math.max(look.width, 1);
-    let left = look.tab;
-    if (look.align === "centre") left = look.tab - width / 2;
-    else if (look.align === "right") left = look.tab - width;
-    cell.style.left = left + "px";
-    cell.style.width = width + "px";
     cell.style.textAlign = look.align === "centre" ? "center" : look.align;
+    if (look.width > 0) {
+      // A column: its box is as wide as the column, the text already cut to it.
+      let left = look.tab;
+      if (look.align === "centre") left = look.tab - look.width / 2;
+      else if (look.align === "right") left = look.tab - look.width;
+      cell.style.left = left + "px";
+      cell.style.width = look.width + "px";
+    } else {
+      // A text without a column width (the heading) stands at its tab stop as it is.
+      cell.style.left = look.tab + "px";
+      cell.style.overflow = "visible";
+      if (look.align === "centre") cell.style.transform = "translateX(-50%)";
+      else if (look.align === "right") cell.style.transform = "translateX(-100%)";
+    }
     return cell;
   }
 
