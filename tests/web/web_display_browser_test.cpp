@@ -174,6 +174,9 @@ TEST_F(DisplayBrowserTest, ThePageShowsTheDetectionsAsTheScreenDoes)
         if (page.open(QIODevice::WriteOnly))
             page.write(browser.screenshotPng());
         m_display->grab().save(QDir(shots).filePath(QStringLiteral("web-beside-display.png")));
+        m_display->FormKeyDown(Qt::Key_D, Qt::AltModifier); // the log with the address and QR code
+        m_display->grab().save(QDir(shots).filePath(QStringLiteral("web-log.png")));
+        m_display->FormKeyDown(Qt::Key_D, Qt::AltModifier);
     }
 }
 
