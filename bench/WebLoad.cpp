@@ -36,7 +36,8 @@ bool ViewerProcess::start(const QString& binFolder, quint16 port, const QString&
 bool ViewerProcess::stopAndCompare(QString* report)
 {
     m_process.terminate();
-    if (!m_process.waitForFinished(60000))
+    // The display's event loop must run meanwhile: the viewers ask it for a fresh snapshot.
+    if (!QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, 60000))
         return false;
     const QList<QByteArray> lines = m_process.readAllStandardOutput().trimmed().split('\n');
     if (report)

@@ -1,6 +1,7 @@
 #include "ViewerHub.h"
 
 #include <QJsonDocument>
+#include <QTimer>
 #include <QWebSocket>
 
 ViewerHub::ViewerHub(const WebLimits& limits, QObject* parent) : QObject(parent), m_limits(limits) {}
@@ -14,6 +15,8 @@ void ViewerHub::add(std::unique_ptr<QWebSocket> socket, const std::function<QJso
 {
     QWebSocket* viewer = socket.release();
     viewer->setParent(this);
+    // Changes made before this viewer's snapshot must go only to those linked before it.
+    flush();
     if (count() >= m_limits.maxViewers) {
         viewer->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("too many viewers"));
         viewer->deleteLater();
@@ -34,8 +37,23 @@ void ViewerHub::broadcast(QJsonObject message)
     message.insert(QStringLiteral("seq"), ++m_sequence);
     if (m_viewers.isEmpty())
         return;
+    if (!m_pending.isEmpty())
+        m_pending += ',';
+    m_pending += QJsonDocument(message).toJson(QJsonDocument::Compact);
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QTimer::singleShot(0, this, &ViewerHub::flush);
+    }
+}
+
+void ViewerHub::flush()
+{
+    m_flushQueued = false;
+    if (m_pending.isEmpty())
+        return;
     // Made once for every viewer.
-    const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    const QString text = QString::fromUtf8('[' + m_pending + ']');
+    m_pending.clear();
     const QList<QWebSocket*> viewers = m_viewers;
     for (QWebSocket* viewer : viewers)
         send(viewer, text);
@@ -64,6 +82,7 @@ void ViewerHub::remove(QWebSocket* viewer)
 
 void ViewerHub::closeAll()
 {
+    flush();
     const QList<QWebSocket*> viewers = m_viewers;
     for (QWebSocket* viewer : viewers) {
         remove(viewer);

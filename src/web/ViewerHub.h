@@ -10,9 +10,10 @@
 
 class QWebSocket;
 
-// The linked browsers. Each change goes to every viewer with the next sequence number; a viewer
-// whose unsent bytes pass the bound is dropped, so a stalled one never holds up the others or
-// grows the display's memory.
+// The linked browsers. Each change gets the next sequence number; the changes of one pass of
+// the event loop go to every viewer together, as one JSON array, so a burst of lines costs one
+// frame per viewer. A viewer whose unsent bytes pass the bound is dropped, so a stalled one
+// never holds up the others or grows the display's memory.
 class ViewerHub : public QObject
 {
     Q_OBJECT
@@ -34,8 +35,11 @@ signals:
 private:
     bool send(QWebSocket* viewer, const QString& text);
     void remove(QWebSocket* viewer);
+    void flush();
 
     WebLimits m_limits;
     QList<QWebSocket*> m_viewers;
     qint64 m_sequence = 0;
+    QByteArray m_pending; // the changes not yet sent, each a JSON object, comma-separated
+    bool m_flushQueued = false;
 };

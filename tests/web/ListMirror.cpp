@@ -13,7 +13,13 @@ QStringList cellsOf(const QJsonObject& line)
 
 bool ListMirror::applyText(const QString& text)
 {
-    return apply(QJsonDocument::fromJson(text.toUtf8()).object());
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isArray())
+        return apply(document.object());
+    for (const QJsonValue& message : document.array())
+        if (!apply(message.toObject()))
+            return false;
+    return true;
 }
 
 bool ListMirror::apply(const QJsonObject& message)
@@ -30,6 +36,7 @@ bool ListMirror::apply(const QJsonObject& message)
         m_logo = message.value(QStringLiteral("logo")).toBool();
     } else if (type == u"insert") {
         m_lines.prepend(cellsOf(message.value(QStringLiteral("line")).toObject()));
+        m_inserted.append(m_lines.first());
     } else if (type == u"trim") {
         m_lines.resize(qMin(m_lines.size(), qsizetype(message.value(QStringLiteral("remaining")).toInt())));
     } else if (type == u"clear" || type == u"layout") {

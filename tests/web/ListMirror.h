@@ -11,7 +11,10 @@ class ListMirror
 public:
     // False when the message does not follow the last one (a gap in the sequence numbers).
     bool apply(const QJsonObject& message);
+    // One message as the view sends it: the snapshot alone, or an array of changes.
     bool applyText(const QString& text);
+    // Every line inserted since the mirror was made, in order.
+    const QList<QStringList>& inserted() const { return m_inserted; }
 
     const QList<QStringList>& lines() const { return m_lines; }
     qint64 sequence() const { return m_sequence; }
@@ -20,6 +23,7 @@ public:
 
 private:
     QList<QStringList> m_lines;
+    QList<QStringList> m_inserted;
     qint64 m_sequence = -1;
     bool m_logo = false;
 };

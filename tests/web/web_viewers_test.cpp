@@ -19,18 +19,14 @@ struct Viewer
 {
     QWebSocket socket;
     ListMirror mirror;
-    QList<QString> insertedNames;
     bool gap = false;
     bool closed = false;
     QWebSocketProtocol::CloseCode closeCode = QWebSocketProtocol::CloseCodeNormal;
 
     void open(quint16 port, const QString& target)
     {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
-            gap = gap || !mirror.applyText(text);
-            if (text.contains(u"\"type\":\"insert\"") && !mirror.lines().isEmpty())
-                insertedNames.append(mirror.lines().first().value(1));
-        });
+        QObject::connect(&socket, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { gap = gap || !mirror.applyText(text); });
         QObject::connect(&socket, &QWebSocket::disconnected, [this] {
             closed = true;
             closeCode = socket.closeCode();
@@ -127,12 +123,15 @@ TEST_F(WebViewersTest, SixtyFourViewersEachGetEveryLineInOrder)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return viewer->mirror.sequence() == viewers[0]->mirror.sequence() &&
-                       viewer->insertedNames.size() >= 300 && viewer->mirror.lines() == linesOf(list);
+                       viewer->mirror.inserted().size() >= 300 && viewer->mirror.lines() == linesOf(list);
             },
             10000))
             << "viewer " << v;
         EXPECT_FALSE(viewer->gap);
-        EXPECT_EQ(viewer->insertedNames.mid(0, 300), names);
+        QList<QString> insertedNames;
+        for (const QStringList& cells : viewer->mirror.inserted().mid(0, 300))
+            insertedNames.append(cells.value(1));
+        EXPECT_EQ(insertedNames, names);
     }
     EXPECT_FALSE(extra->mirror.hasSnapshot());
 }

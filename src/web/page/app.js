@@ -190,23 +190,26 @@
     const scheme = location.protocol === "https:" ? "wss://" : "ws://";
     const socket = new WebSocket(scheme + location.host + "/live?code=" + encodeURIComponent(code));
     socket.onmessage = function (event) {
-      let message;
+      let received;
       try {
-        message = JSON.parse(event.data);
+        received = JSON.parse(event.data);
       } catch (e) {
         socket.close();
         return;
       }
-      if (message.type !== "snapshot" && message.seq !== state.seq + 1) {
-        // Something was missed: a new link starts with a fresh snapshot.
-        socket.close();
-        return;
-      }
-      state.seq = message.seq;
-      apply(message);
-      if (message.type === "snapshot") {
-        delay = 500;
-        setLinked(true);
+      // The snapshot comes alone, the changes of a moment together in an array.
+      for (const message of Array.isArray(received) ? received : [received]) {
+        if (message.type !== "snapshot" && message.seq !== state.seq + 1) {
+          // Something was missed: a new link starts with a fresh snapshot.
+          socket.close();
+          return;
+        }
+        state.seq = message.seq;
+        apply(message);
+        if (message.type === "snapshot") {
+          delay = 500;
+          setLinked(true);
+        }
       }
     };
     socket.onclose = function () {
