@@ -114,7 +114,10 @@ int main(int argc, char** argv)
     app.exec();
     churnTimer.stop();
 
-    // The display's list as it is now, from a viewer of its own.
+    // The display's list as it is now, from a viewer of its own. The first viewer makes room for
+    // it (the display takes at most 64) and keeps the list it has.
+    viewers.front()->socket->disconnect();
+    viewers.front()->socket->abort();
     LinkedViewer reference;
     reference.open(url);
     waitUntil([&] { return reference.mirror.hasSnapshot(); }, 10000);
