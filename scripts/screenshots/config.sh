@@ -35,18 +35,22 @@ WebPort=8080
 WebCode=q7RbX2mKp9LwT4vZ
 INI
 
-cd "$work"
-./ZielblickConfig >/dev/null 2>&1 &
-pid=$!
+# start_tool: runs the tool of the current folder and waits for its window ($pid, $wid).
+start_tool() {
+  ./ZielblickConfig >/dev/null 2>&1 &
+  pid=$!
+  wid=""
+  for _ in $(seq 50); do
+    wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.2
+  done
+  [ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
+  sleep 1.5 # the start timer loads, then the page control shows
+}
 
-wid=""
-for _ in $(seq 50); do
-  wid=$(xdotool search --name '^ZielblickConfig V1.3' 2>/dev/null | head -1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.2
-done
-[ -n "$wid" ] || { echo "ZielblickConfig window did not appear" >&2; exit 1; }
-sleep 1.5 # the start timer loads, then the page control shows
+cd "$work"
+start_tool
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 
 page() { # NAME: the window alone
@@ -65,6 +69,38 @@ import -window root -crop "900x700+$X+$Y" +repage "$ZB_SHOTS/config-schriftarten
 echo "saved $ZB_SHOTS/config-schriftarten.png"
 xdotool key Escape
 sleep 0.3
+
+# Qt's own dialogs speak German: the colour dialog of the background swatch.
+xdotool mousemove --window "$wid" 220 80 click 1
+dialog=""
+for _ in $(seq 25); do
+  dialog=$(xdotool search --onlyvisible --name '^Farbauswahl$' 2>/dev/null | head -1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
+[ -n "$dialog" ] || { echo "colour dialog did not appear (or not in German)" >&2; exit 1; }
+sleep 0.5
+import -window "$dialog" "$ZB_SHOTS/config-farbdialog.png"
+echo "saved $ZB_SHOTS/config-farbdialog.png"
+xdotool key Escape
+sleep 0.3
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+
 next_page; page ueberschrift
 next_page; page startnummerninfo
 next_page; page verbindung
+
+# A save that fails: the settings file is a folder. The message comes from Qt, in German.
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+broken=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work" "$broken"' EXIT
+cp "$ZB_BIN/ZielblickConfig" "$broken/"
+mkdir "$broken/Zielblick.ini"
+cd "$broken"
+start_tool
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --window "$wid" 400 606 click 1 # "speichern + schliessen"
+sleep 1
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$ZB_SHOTS/config-speicherfehler.png"
+echo "saved $ZB_SHOTS/config-speicherfehler.png"

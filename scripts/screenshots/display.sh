@@ -35,6 +35,8 @@ TimeoutLogo=600
 InfoZeile=Startnr,Vorname&" "&Nachname,Verein,AK,Zeit,Nation
 mitUeberschrift=ja
 mitStartNrInfo=nein
+erstesEF=3
+letztesEF=3
 InfoZeileFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#FFD24A","fett":"true","ausrichtung":"mitte","anzahlzeichen":"5"},"2":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#FFFFFF","fett":"true","ausrichtung":"links","anzahlzeichen":"20"},"3":{"schriftname":"PT Sans Narrow","schriftgroesse":"36","farbe":"#A9C7FF","fett":"false","ausrichtung":"links","anzahlzeichen":"20"},"4":{"schriftname":"PT Sans","schriftgroesse":"34","farbe":"#7CFC9A","fett":"false","ausrichtung":"mitte","anzahlzeichen":"5"},"5":{"schriftname":"PT Sans","schriftgroesse":"40","farbe":"#7CFC9A","fett":"true","ausrichtung":"rechts","anzahlzeichen":"8"},"6":{"schriftname":"PT Sans","schriftgroesse":"30","farbe":"#C0C0C0","fett":"false","ausrichtung":"mitte","anzahlzeichen":"5"}}
 UeberschriftFormat={"1":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Nr."},"2":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Name"},"3":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Verein"},"4":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"AK"},"5":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Zeit"},"6":{"schriftname":"PT Sans","schriftgroesse":"22","farbe":"#FF7A1A","fett":"true","text":"Nation"}}
 INI
@@ -54,13 +56,12 @@ stop() {
   display=""
   sleep 0.3
 }
-# detections N: N detections of demo participants at the finish.
-detections() {
-  local n=0 bib=3
-  while [ "$n" -lt "$1" ]; do
-    sim Sim.Inject "[$bib, 2]" >/dev/null 2>&1 && n=$((n + 1))
-    bib=$((bib + 7))
-  done
+# race RATE SECONDS: the stand-in's demo race runs at RATE detections a second for that long;
+# the display shows its finish (results 3 to 3), the newest and longest time on top.
+race() {
+  sim Sim.SetRate "[$1]" >/dev/null
+  sleep "$2"
+  sim Sim.SetRate "[0]" >/dev/null
 }
 
 "$work/chronovis-sim" --rate 0 >/dev/null 2>&1 &
@@ -69,7 +70,7 @@ for _ in $(seq 50); do sim Sim.Triggers >/dev/null 2>&1 && break; sleep 0.2; don
 # Twenty lines with bands and heading over the faint logo; then the log over them (Alt+D).
 settings
 start
-detections 24
+race 40 4
 sleep 0.8
 shot display-rows
 # A double-click on the small wordmark in the bottom band shows the log, as Alt+D does.
@@ -81,7 +82,7 @@ stop
 # A few lines without bands (white draws none), the faint logo stronger; then the logo after its time-out.
 settings "ZweiteZeileFarbe=#FFFFFF" "TransparenzLogo=110" "TimeoutLogo=4" "AnzahlZeilen=12"
 start
-detections 5
+race 4 1.5
 sleep 0.5
 shot display-faint-logo
 sleep 5

@@ -19,9 +19,9 @@ people = [
     (62, "Clara", "Yilmaz", "TV Nord", "W50", "0:41:27"), (310, "Paul", "Richter", "SV Blau-Weiß", "M55", "0:41:58"),
 ]
 parts = [{"Bib": b, "FirstName": f, "LastName": l, "Club": c, "AgeGroup": a, "Gender": "W" if a[0] == "W" else "M",
-          "Times": ["0:00:00", t]} for b, f, l, c, a, t in people]
+          "Times": ["0:00:00", "0:19:30", t]} for b, f, l, c, a, t in people]
 json.dump({"events": [{"id": "STL-2026", "name": "Stadtlauf 2026 - 10 km", "type": 2,
-                       "results": ["Start", "Ziel"], "participants": parts}]}, open(sys.argv[1], "w"))
+                       "results": ["Start", "5 km", "Ziel"], "participants": parts}]}, open(sys.argv[1], "w"))
 PY
 
 sim() { "$work/chronovis-sim" --send "$@"; }
@@ -46,8 +46,9 @@ mv "$work/demo.ini" "$work/Zielblick.ini"
 display=$!
 for _ in $(seq 100); do [ "$(sim Sim.Triggers 2>/dev/null)" = 1 ] && break; sleep 0.2; done
 sleep 1
-for bib in 310 62 145 89 256 7 118 33 204 17; do
-  sim Sim.Inject "[$bib, 2]" >/dev/null
+# As at a real finish: the fastest first, so the newest line on top has the longest time.
+for bib in 17 204 33 118 7 256 89 145 62 310; do
+  sim Sim.Inject "[$bib, 3]" >/dev/null
   sleep 0.2
 done
 sleep 1

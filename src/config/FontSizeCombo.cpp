@@ -1,5 +1,6 @@
 #include "FontSizeCombo.h"
 
+#include <FontNames.h>
 #include <QFontDatabase>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -25,7 +26,8 @@ void FontSizeCombo::setFontName(const QString& family)
     const QSignalBlocker blocker(this);
     const QString shown = currentText();
     clear();
-    for (int points : QFontDatabase::pointSizes(family))
+    // A font not installed here is drawn by the display in another; offer that one's sizes.
+    for (int points : QFontDatabase::pointSizes(familyInUse(family)))
         addItem(QString::number(points));
     setCurrentIndex(findText(shown));
     setEditText(shown);

@@ -2,6 +2,7 @@
 
 #include "ColorRef.h"
 #include "FontNameCombo.h"
+#include "FontNames.h"
 #include "FontSizeCombo.h"
 #include "FormatTableModel.h"
 #include "FormatTables.h"
@@ -58,7 +59,7 @@ FormatPanel::FormatPanel(FormatTableModel& table, int row, QWidget* parent)
     layout->addWidget(m_font);
     connect(m_font, &QComboBox::activated, this, [this] {
         if (!m_refreshing)
-            emit fontNameChosen(m_row, m_font->currentText());
+            emit fontNameChosen(m_row, plainFamilyName(m_font->currentText()));
     });
 
     addCaption(QStringLiteral("Schriftgröße"));

@@ -3,6 +3,7 @@
 #include "ColorSwatch.h"
 #include "ConfigMessages.h"
 #include "FieldListSync.h"
+#include "FontNames.h"
 #include "FormatTables.h"
 #include "FormatTextConversion.h"
 #include "Options.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,13 +34,6 @@ QString readNumberText(const QString& key)
     return QString::number(ReadOptionInt(key, parseDecimalInt(toolDefault(key)).value_or(0)));
 }
 
-void useStandInFonts()
-{
-    // The window asks for Tahoma; where it is not installed, DejaVu Sans stands in.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
-}
-
 } // namespace
 
 Tf_root::Tf_root(QWidget* parent)
@@ -49,7 +42,7 @@ Tf_root::Tf_root(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Tf_root"));
-    useStandInFonts();
+    installStandInFonts(); // the window's Tahoma, and the display's fonts in the size lists
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     QPalette navy = palette();
     navy.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));

@@ -53,12 +53,19 @@ constexpr int kAddressHeight = 13;
 constexpr int kVersionHeight = 19;
 constexpr int kSquareLeft = 8;
 
+// The window's font is bold; the labels of the bottom band are plain.
+QFont bandFont(const QString& family, int points)
+{
+    QFont font(family);
+    font.setPointSize(points);
+    font.setBold(false);
+    return font;
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& family, int points, const QColor& color)
 {
     auto* label = new QLabel(parent);
-    QFont font(family);
-    font.setPointSize(points);
-    label->setFont(font);
+    label->setFont(bandFont(family, points));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
@@ -136,9 +143,7 @@ void Tf_anz::createElements()
 
     auto* status = new ElidingLabel(this);
     {
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPointSize(12);
-        status->setFont(f);
+        status->setFont(bandFont(QStringLiteral("Tahoma"), 12));
         QPalette pal = status->palette();
         pal.setColor(QPalette::WindowText, kSilver);
         status->setPalette(pal);

@@ -98,6 +98,8 @@ void Tf_text::layoutControls(qreal factor)
     Label1->setGeometry(scaled(kHintRect, factor));
     Label1->setFont(withPoints(font(), kHintPoints * factor));
     re_anz->setGeometry(scaled(kResultRect, factor));
+    // What the fields do not set themselves, "… gibt es nicht" included, grows with the window.
+    re_anz->setFont(withPoints(font(), kStartNrPoints * factor));
     logo->move(scaled(QRect(kLogoPos, QSize()), factor).topLeft());
     setFixedSize(qRound(kDesignWidth * factor), qRound(kDesignHeight * factor));
 }

@@ -1,4 +1,4 @@
-#include "QuitOnSignal.h"
+#include "DisplayApplication.h"
 #include "Tf_anz.h"
 
 #include <QApplication>
@@ -7,11 +7,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Chronovis Detektion"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Chronovis Detektion"));
-
-    quitOnTerminationSignals();
+    setUpDisplayApplication();
     Tf_anz window; // creates the info window and the logo window; starts up 100 ms later
+    endWithMainWindowOnly(window);
     const int result = app.exec();
 
     // Compared with the stand-in's count by the soak test.

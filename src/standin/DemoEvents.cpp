@@ -1,6 +1,7 @@
 #include "DemoEvents.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,8 +80,12 @@ RaceEvent makeEvent(QRandomGenerator& rng, const QString& id, const QString& nam
         p.fields.insert("nation", rng.bounded(100) < 8
                                       ? kForeignNations[rng.bounded(int(kForeignNations.size()))]
                                       : "GER");
-        // A steady pace between 3:15 and 7:30 min/km, each stretch a little faster or slower.
-        const double pace = 195 + rng.bounded(255);
+        // Paces spread as in a town race's field: most runners near 5:40 min/km, the fastest
+        // near 3:10, the slowest near 8:20; a longer race is run a little slower. Each stretch
+        // is a little faster or slower.
+        const double spread = (rng.generateDouble() + rng.generateDouble() + rng.generateDouble() - 1.5) /
+                              1.5; // -1..1, bell-shaped
+        const double pace = std::clamp(330 + distances.last() + spread * 150, 190.0, 500.0);
         double seconds = 0;
         for (qsizetype r = 0; r < distances.size(); ++r) {
             const double stretch = distances[r] - (r > 0 ? distances[r - 1] : 0.0);

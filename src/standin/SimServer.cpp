@@ -487,11 +487,16 @@ void SimServer::tick()
         m_clock.restart(now); // nothing piles up while there is nobody to tell
         return;
     }
+    if (m_progressFor != m_open) {
+        m_progress = RaceProgress(*event);
+        m_progressFor = m_open;
+    }
     const int due = m_clock.due(now);
     const bool logEach = m_clock.rate() <= kLogEachDetectionMaxRate;
     for (int i = 0; i < due; ++i) {
-        const Participant& p = event->participants[m_rng.bounded(int(event->participants.size()))];
-        const int result = 1 + m_rng.bounded(int(event->results.size()));
+        const RaceProgress::Passage passage = m_progress.next();
+        const Participant& p = *event->find(passage.bib);
+        const int result = passage.result;
         const int sent = detect(p, result);
         if (logEach)
             emit logMessage(QStringLiteral("Detektion Startnr %1, Ergebnis %2 (%3) -> %4 OnTrigger")

@@ -3,6 +3,7 @@
 #include "CallParams.h"
 #include "DetectionClock.h"
 #include "RaceEvent.h"
+#include "RaceProgress.h"
 #include "SesConnection.h"
 #include "SimConfig.h"
 #include "Trigger.h"
@@ -115,6 +116,8 @@ private:
 
     QRandomGenerator m_rng;
     DetectionClock m_clock;
+    RaceProgress m_progress;      // of the open event
+    qsizetype m_progressFor = -1; // the event m_progress belongs to
     QElapsedTimer m_elapsed;
     QTimer m_tickTimer;
     QTimer m_summaryTimer;

@@ -1,12 +1,8 @@
 #include "FontSubstitutes.h"
 
-#include <QFont>
-#include <QFontDatabase>
+#include <FontNames.h>
 
 void installFontSubstitutes()
 {
-    if (!QFontDatabase::hasFamily(QStringLiteral("Myriad Pro")))
-        QFont::insertSubstitution(QStringLiteral("Myriad Pro"), QStringLiteral("PT Sans"));
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    installStandInFonts();
 }

@@ -9,6 +9,7 @@
 #include "TCVApplication.h"
 
 #include <QThread>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,8 @@ bool CVConnection::isAutoMode() const
 
 void CVConnection::connectCV()
 {
+    m_lossReported = false;
+    m_linkUpDuringRun = m_app.isConnected();
     try {
         if (!bringUpLink())
             return failurePath();
@@ -65,18 +68,24 @@ void CVConnection::connectCV()
         }
         openEventAndRegisterTrigger();
     } catch (const CVError& e) {
-        m_view.status(QStringLiteral("keine Verbindung zum CVServer! ") + e.message(), kRed);
-        failurePath();
+        failedWith(e.message());
     } catch (const std::exception& e) {
-        m_view.status(QStringLiteral("keine Verbindung zum CVServer! ") + QString::fromUtf8(e.what()), kRed);
-        failurePath();
+        failedWith(QString::fromUtf8(e.what()));
     }
+}
+
+void CVConnection::failedWith(const QString& reason)
+{
+    m_view.status(QStringLiteral("keine Verbindung zum CVServer! ") + reason, kRed);
+    m_lossReported = m_linkUpDuringRun && !m_app.isConnected();
+    failurePath();
 }
 
 bool CVConnection::bringUpLink()
 {
     // The first call attaches to the running timing application or starts one.
     m_app.ConnectionName(m_connectionName);
+    m_linkUpDuringRun = true;
 
     if (m_app.ConnectionState() == 0) {
         if (ReadOptionYesNo(Key::CVHostSES, QStringLiteral("nein"))) {
@@ -160,6 +169,8 @@ void CVConnection::failurePath()
 
 void CVConnection::CVAppConnectionBroke()
 {
+    if (std::exchange(m_lossReported, false))
+        return; // reported by the failed run, whose retry is already due
     m_view.status(QStringLiteral("Verbindung zum CVServer verloren!!!"), kSilver);
     m_view.setLinkColor(kRed);
     m_reconnectTimer.start();

@@ -42,6 +42,7 @@ private:
     std::optional<CVEventRecord> pickEvent(const QList<CVEventRecord>& events);
     void openEventAndRegisterTrigger();
     void failurePath();
+    void failedWith(const QString& reason);
 
     TCVApplication& m_app;
     ConnectionView& m_view;
@@ -53,4 +54,8 @@ private:
     QString m_connectionName;
     QString m_triggerExpression;
     int m_searchPauseMs = 100;
+    // The link dropped during a failed connectCV, which already said why; the loss event the
+    // client hands out afterwards must not cover that cause with a second report.
+    bool m_lossReported = false;
+    bool m_linkUpDuringRun = false; // only a link that was up can be lost
 };
