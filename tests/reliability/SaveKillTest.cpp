@@ -2,6 +2,7 @@
 // old or its new value. scripts/settings-faults runs the long series; this is the short one.
 #include "Options.h"
 #include "SaveSeries.h"
+#include "SettingsKeys.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -62,11 +63,11 @@ TEST_F(SaveKillTest, KilledSaveLeavesEveryKeyOldOrNew)
 
         const SaveSeries::Verdict verdict = SaveSeries::check(iniPath(), generation);
         EXPECT_EQ(verdict.faults, QStringList()) << "generation " << generation;
-        if (verdict.newKeys > 0 && verdict.newKeys < 23)
+        if (verdict.newKeys > 0 && verdict.newKeys < int(toolKeys.size()))
             ++midSave;
         SaveSeries::write(generation); // the operator saves again: a copy left by the kill goes
         const SaveSeries::Verdict saved = SaveSeries::check(iniPath(), generation);
-        ASSERT_EQ(saved.newKeys, 23);
+        ASSERT_EQ(saved.newKeys, int(toolKeys.size()));
         EXPECT_EQ(saved.leftovers, QStringList()) << "generation " << generation;
     }
     RecordProperty("kills_mid_save", midSave);
