@@ -5,11 +5,11 @@
 #include "GeneralError.h"
 #include "HeadlessBrowser.h"
 #include "Options.h"
+#include "PanelsStandIn.h"
 #include "Percentile.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_anz.h"
 #include "WebLoad.h"
-#include "panels_standin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

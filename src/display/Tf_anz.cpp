@@ -12,6 +12,7 @@
 #include "LocalAddress.h"
 #include "PictureBox.h"
 #include "ProcessLauncher.h"
+#include "ReadLinkSettings.h"
 #include "StatusSquare.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_logo.h"
@@ -306,10 +307,6 @@ void Tf_anz::runStartup()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     TestWerte = buildTestValues(FelderListe, SpaltenFormate, sink);
 
-    // The event password goes to the link only, never to the status line or the log.
-    m_connection.configure(settings.host, settings.eventNumber, settings.eventPassword, kConnectionName,
-                           InfoZeileFelder);
-
     loadLogo(settings.faintLogoOpacity);
     ti_leerezeile->setInterval(timeoutMilliseconds(TimeoutleereZeile));
 
@@ -322,7 +319,11 @@ void Tf_anz::runStartup()
 
     if (!m_offlineTranslator) {
         m_linkUsed = true;
-        m_connection.connectCV();
+        // The passwords go to the link only, never to the status line or the log.
+        LinkSettings link = readLinkSettings();
+        link.connectionName = kConnectionName;
+        link.triggerExpression = InfoZeileFelder;
+        m_connection.connectCV(link);
     }
     surface->rows().clear();
     if (mitStartNrInfo)

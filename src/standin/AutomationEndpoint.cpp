@@ -1,6 +1,6 @@
 #include "AutomationEndpoint.h"
 
-#include "PeerCredentials.h"
+#include "PeerUser.h"
 #include "SimServer.h"
 
 #include <QLocalSocket>

@@ -5,6 +5,7 @@
 #include "FieldNames.h"
 #include "JsonText.h"
 #include "ParticipantQuery.h"
+#include "ProtocolNames.h"
 #include "WireMessage.h"
 
 #include <QJsonObject>
@@ -26,8 +27,7 @@ const QString kNoEvent = QStringLiteral("keine Veranstaltung geöffnet");
 // The second parameter of these is a password: never logged, never recorded.
 bool carriesPassword(const QString& method)
 {
-    return method == QLatin1String("Application.Login") ||
-           method == QLatin1String("Application.OpenFileByGUID");
+    return method == Protocol::Application::Login || method == Protocol::Application::OpenFileByGUID;
 }
 
 } // namespace
@@ -48,31 +48,31 @@ SimServer::SimServer(QList<RaceEvent> events, const SimConfig& config, QObject* 
 const QHash<QString, SimServer::Method>& SimServer::methods()
 {
     static const QHash<QString, Method> table{
-        {"Application.ConnectionName", &SimServer::connectionName},
-        {"SES.ConnectionState", &SimServer::connectionState},
-        {"Application.ConnectSES", &SimServer::connectSes},
-        {"Application.Login", &SimServer::login},
-        {"File.ListEvents", &SimServer::listEvents},
-        {"Application.OpenFileByGUID", &SimServer::openFileByGuid},
-        {"Triggers.AddTrigger", &SimServer::addTrigger},
-        {"Triggers.RemoveTriggers", &SimServer::removeTriggers},
-        {"Application.CloseConnection", &SimServer::closeConnection},
-        {"Data.QueryData", &SimServer::queryData},
-        {"Participants.ParticipantFields", &SimServer::participantFields},
-        {"Language.Create", &SimServer::languageCreate},
-        {"Language.SetLanguage", &SimServer::setLanguage},
-        {"Language.TranslateFields", &SimServer::translateFields},
-        {"Sim.Inject", &SimServer::simInject},
-        {"Sim.InjectText", &SimServer::simInjectText},
-        {"Sim.Break", &SimServer::simBreak},
-        {"Sim.SetState", &SimServer::simSetState},
-        {"Sim.SetRate", &SimServer::simSetRate},
-        {"Sim.Pause", &SimServer::simPause},
-        {"Sim.Resume", &SimServer::simResume},
-        {"Sim.Calls", &SimServer::simCalls},
-        {"Sim.Triggers", &SimServer::simTriggers},
-        {"Sim.Sent", &SimServer::simSent},
-        {"Sim.Quit", &SimServer::simQuit},
+        {Protocol::Application::ConnectionName, &SimServer::connectionName},
+        {Protocol::SES::ConnectionState, &SimServer::connectionState},
+        {Protocol::Application::ConnectSES, &SimServer::connectSes},
+        {Protocol::Application::Login, &SimServer::login},
+        {Protocol::File::ListEvents, &SimServer::listEvents},
+        {Protocol::Application::OpenFileByGUID, &SimServer::openFileByGuid},
+        {Protocol::Triggers::AddTrigger, &SimServer::addTrigger},
+        {Protocol::Triggers::RemoveTriggers, &SimServer::removeTriggers},
+        {Protocol::Application::CloseConnection, &SimServer::closeConnection},
+        {Protocol::Data::QueryData, &SimServer::queryData},
+        {Protocol::Participants::ParticipantFields, &SimServer::participantFields},
+        {Protocol::Language::Create, &SimServer::languageCreate},
+        {Protocol::Language::SetLanguage, &SimServer::setLanguage},
+        {Protocol::Language::TranslateFields, &SimServer::translateFields},
+        {Protocol::Sim::Inject, &SimServer::simInject},
+        {Protocol::Sim::InjectText, &SimServer::simInjectText},
+        {Protocol::Sim::Break, &SimServer::simBreak},
+        {Protocol::Sim::SetState, &SimServer::simSetState},
+        {Protocol::Sim::SetRate, &SimServer::simSetRate},
+        {Protocol::Sim::Pause, &SimServer::simPause},
+        {Protocol::Sim::Resume, &SimServer::simResume},
+        {Protocol::Sim::Calls, &SimServer::simCalls},
+        {Protocol::Sim::Triggers, &SimServer::simTriggers},
+        {Protocol::Sim::Sent, &SimServer::simSent},
+        {Protocol::Sim::Quit, &SimServer::simQuit},
     };
     return table;
 }
@@ -125,7 +125,7 @@ void SimServer::recordCall(const QString& method, const QJsonArray& params)
     if (params.size() > 1 && carriesPassword(method)) {
         const QString password = params[1].toString();
         bool matched = false;
-        if (method == QLatin1String("Application.Login")) {
+        if (method == Protocol::Application::Login) {
             matched = m_link.passwordMatches(password);
         } else {
             const QString id = params[0].toString();
@@ -360,7 +360,8 @@ QJsonValue SimServer::simInject(ClientId, const CallParams& p)
 QJsonValue SimServer::simInjectText(ClientId, const CallParams& p)
 {
     p.expectCount(1);
-    const QByteArray line = encodeEvent(QStringLiteral("OnTrigger"), {{"EventText", p.text(0)}});
+    const QByteArray line =
+        encodeEvent(Protocol::Event::OnTrigger, {{Protocol::Event::EventText, p.text(0)}});
     QSet<ClientId> reached;
     for (const Trigger& t : std::as_const(m_triggers)) {
         if (reached.contains(t.owner))
@@ -377,7 +378,7 @@ QJsonValue SimServer::simBreak(ClientId, const CallParams& p)
     p.expectCount(0);
     m_link.close();
     m_open = -1;
-    const QByteArray line = encodeEvent(QStringLiteral("OnConnectionBroke"));
+    const QByteArray line = encodeEvent(Protocol::Event::OnConnectionBroke);
     for (ClientId client : std::as_const(m_clients))
         emit eventForClient(client, line);
     return {};
@@ -465,8 +466,9 @@ int SimServer::detect(const Participant& participant, int result)
         values.reserve(t.expressions.size());
         for (const Expression& e : t.expressions)
             values.append(e.evaluate(value));
-        emit eventForClient(t.owner, encodeEvent(QStringLiteral("OnTrigger"),
-                                                 {{"EventText", EventText::build(t.items, values)}}));
+        emit eventForClient(t.owner,
+                            encodeEvent(Protocol::Event::OnTrigger,
+                                        {{Protocol::Event::EventText, EventText::build(t.items, values)}}));
         ++sent;
     }
     m_sent += sent;

@@ -2,6 +2,7 @@
 
 #include "ConfigMessages.h"
 #include "Options.h"
+#include "TempSettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_previousCwd = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        setSettingsFilePath(iniPath());
+        QDir::setCurrent(m_dir.folder());
         m_previousSink = setConfigErrorSink([this](const QString& message) { errors.append(message); });
         m_previousHook = setColorChoiceHook([this](const QColor& initial) {
             dialogPresets.append(initial);
@@ -33,7 +33,7 @@ protected:
         QDir::setCurrent(m_previousCwd);
     }
 
-    QString iniPath() const { return m_dir.filePath(QStringLiteral("Zielblick.ini")); }
+    QString iniPath() const { return m_dir.path(); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     void writeIni(const QByteArray& lines)
@@ -54,7 +54,7 @@ protected:
     std::optional<QColor> nextColor;
 
 private:
-    QTemporaryDir m_dir;
+    TempSettingsFile m_dir;
     QString m_previousCwd;
     ConfigErrorSink m_previousSink;
     ColorChoiceHook m_previousHook;

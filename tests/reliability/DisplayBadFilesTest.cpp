@@ -10,6 +10,7 @@
 #include "SettingsKeys.h"
 #include "StartNrInfoHost.h"
 #include "TCVApplication.h"
+#include "TempSettingsFile.h"
 #include "Tf_anz.h"
 #include "Tf_text.h"
 
@@ -44,22 +45,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        setSettingsFilePath(m_dir.filePath(QStringLiteral("Zielblick.ini")));
         m_previousSink = setGeneralErrorSink([this](const QString& message) { errors << message.left(200); });
-        QFile file(settingsFilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(GetParam().bytes), GetParam().bytes.size());
+        ASSERT_TRUE(m_dir.setBytes(GetParam().bytes));
     }
-    void TearDown() override
-    {
-        setGeneralErrorSink(m_previousSink);
-        setSettingsFilePath(QString());
-    }
+    void TearDown() override { setGeneralErrorSink(m_previousSink); }
 
     QStringList errors;
 
 private:
-    QTemporaryDir m_dir;
+    TempSettingsFile m_dir;
     GeneralErrorSink m_previousSink;
 };
 

@@ -3,6 +3,7 @@
 #include "Options.h"
 #include "SaveSeries.h"
 #include "SettingsKeys.h"
+#include "TempSettingsFile.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,17 +24,12 @@ protected:
         // The password key of this run lives in a private folder, shared with the child.
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        setSettingsFilePath(iniPath());
     }
-    void TearDown() override
-    {
-        setSettingsFilePath(QString());
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
-    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", m_oldConfig); }
 
-    QString iniPath() const { return m_dir.filePath(QStringLiteral("Zielblick.ini")); }
+    QString iniPath() const { return m_dir.path(); }
 
-    QTemporaryDir m_dir;
+    TempSettingsFile m_dir;
     QTemporaryDir m_config;
     QByteArray m_oldConfig;
 };

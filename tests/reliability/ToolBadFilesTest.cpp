@@ -4,6 +4,7 @@
 #include "ConfigMessages.h"
 #include "Options.h"
 #include "SettingsKeys.h"
+#include "TempSettingsFile.h"
 #include "TextEncoding.h"
 #include "Tf_root.h"
 
@@ -51,21 +52,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        setSettingsFilePath(iniPath());
         m_previousSink =
             setConfigErrorSink([this](const QString& message) { errors.append(message.left(200)); });
     }
-    void TearDown() override
-    {
-        setConfigErrorSink(m_previousSink);
-        setSettingsFilePath(QString());
-    }
-    QString iniPath() const { return m_dir.filePath(QStringLiteral("Zielblick.ini")); }
+    void TearDown() override { setConfigErrorSink(m_previousSink); }
+    QString iniPath() const { return m_dir.path(); }
 
     QStringList errors;
 
 private:
-    QTemporaryDir m_dir;
+    TempSettingsFile m_dir;
     ConfigErrorSink m_previousSink;
 };
 

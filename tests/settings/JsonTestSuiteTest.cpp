@@ -25,8 +25,7 @@ std::optional<JsonValue> parseSuiteFile(const QString& name)
 TEST(JsonTestSuite, AcceptsEveryValidDocument)
 {
     const QStringList files = suiteFiles(QStringLiteral("y_"));
-    if (files.isEmpty())
-        GTEST_SKIP() << "JSONTestSuite not found at " ZB_JSON_SUITE_DIR;
+    ASSERT_FALSE(files.isEmpty()) << "JSONTestSuite not found at " ZB_JSON_SUITE_DIR;
     for (const QString& name : files)
         EXPECT_TRUE(parseSuiteFile(name).has_value()) << name.toStdString();
 }
@@ -34,8 +33,7 @@ TEST(JsonTestSuite, AcceptsEveryValidDocument)
 TEST(JsonTestSuite, SurvivesInvalidAndUndecidedDocuments)
 {
     const QStringList files = suiteFiles(QStringLiteral("n_")) + suiteFiles(QStringLiteral("i_"));
-    if (files.isEmpty())
-        GTEST_SKIP() << "JSONTestSuite not found at " ZB_JSON_SUITE_DIR;
+    ASSERT_FALSE(files.isEmpty()) << "JSONTestSuite not found at " ZB_JSON_SUITE_DIR;
     int rejected = 0;
     for (const QString& name : files) {
         if (!parseSuiteFile(name).has_value())

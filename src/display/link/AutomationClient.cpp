@@ -3,6 +3,7 @@
 #include "AutomationSocketPath.h"
 #include "CVError.h"
 #include "PeerUser.h"
+#include "ProtocolNames.h"
 #include "ServerLauncher.h"
 
 #include <QDeadlineTimer>
@@ -175,14 +176,14 @@ bool AutomationClient::consumeInput(qint64 awaitedId, std::optional<WireMessage>
 
 bool AutomationClient::takeEvent(const WireMessage& message, QString& why)
 {
-    if (message.event == QLatin1String("OnTrigger")) {
-        const QJsonValue text = message.body.value(QLatin1String("EventText"));
+    if (message.event == Protocol::Event::OnTrigger) {
+        const QJsonValue text = message.body.value(Protocol::Event::EventText);
         if (!text.isString()) {
             why = QStringLiteral("OnTrigger ohne EventText");
             return false;
         }
         queueEvent({false, text.toString()});
-    } else if (message.event == QLatin1String("OnConnectionBroke")) {
+    } else if (message.event == Protocol::Event::OnConnectionBroke) {
         queueEvent({true, {}});
     }
     // Other events (send progress, send complete) are not used by the display.

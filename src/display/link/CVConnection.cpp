@@ -2,10 +2,6 @@
 
 #include "CVError.h"
 #include "ConnectionView.h"
-#include "OnlineServer.h"
-#include "Options.h"
-#include "ProtectedPassword.h"
-#include "SettingsKeys.h"
 #include "TCVApplication.h"
 
 #include <QThread>
@@ -31,22 +27,18 @@ CVConnection::CVConnection(TCVApplication& app, ConnectionView& view, QObject* p
     connect(&m_reconnectTimer, &QTimer::timeout, this, &CVConnection::ti_reconnectCVTimer);
 }
 
-void CVConnection::configure(const QString& host, const QString& eventId, const QString& eventPassword,
-                             const QString& connectionName, const QString& triggerExpression)
+void CVConnection::connectCV(const LinkSettings& settings)
 {
-    m_host = host;
-    m_eventId = eventId;
-    m_eventPassword = eventPassword;
-    m_connectionName = connectionName;
-    m_triggerExpression = triggerExpression;
+    m_settings = settings;
+    connectNow();
 }
 
 bool CVConnection::isAutoMode() const
 {
-    return m_eventId.isEmpty() || m_eventId.toLower() == QLatin1String("auto");
+    return m_settings.eventId.isEmpty() || m_settings.eventId.toLower() == QLatin1String("auto");
 }
 
-void CVConnection::connectCV()
+void CVConnection::connectNow()
 {
     m_lossReported = false;
     m_linkUpDuringRun = m_app.isConnected();
@@ -56,12 +48,12 @@ void CVConnection::connectCV()
         const std::optional<CVEventRecord> event = searchEvent();
         if (!event) {
             if (isAutoMode())
-                m_view.status(QStringLiteral("KEINE Veranstaltung auf dem Server \"") + m_host +
+                m_view.status(QStringLiteral("KEINE Veranstaltung auf dem Server \"") + m_settings.host +
                                   QStringLiteral("\" gefunden!"),
                               kRed);
             else
-                m_view.status(QStringLiteral("die Veranstaltung (") + m_eventId +
-                                  QStringLiteral(") wurde auf dem Server \"") + m_host +
+                m_view.status(QStringLiteral("die Veranstaltung (") + m_settings.eventId +
+                                  QStringLiteral(") wurde auf dem Server \"") + m_settings.host +
                                   QStringLiteral("\" NICHT gefunden!"),
                               kRed);
             return failurePath();
@@ -84,23 +76,19 @@ void CVConnection::failedWith(const QString& reason)
 bool CVConnection::bringUpLink()
 {
     // The first call attaches to the running timing application or starts one.
-    m_app.ConnectionName(m_connectionName);
+    m_app.ConnectionName(m_settings.connectionName);
     m_linkUpDuringRun = true;
 
     if (m_app.ConnectionState() == 0) {
-        if (ReadOptionYesNo(Key::CVHostSES, QStringLiteral("nein"))) {
-            m_host = OnlineEventServerHost;
-            m_view.status(
-                QStringLiteral("Verbindung zu CV wird aufgebaut ") + m_host + QStringLiteral(" ..."), kWhite);
-            m_app.ConnectSES(m_host);
-            const QString customer = ReadOption(Key::CVKundennummer, QString());
-            const QString password = ReadPasswordOption(Key::CVKDPasswort);
-            m_view.status(QStringLiteral("Login aud SES als ") + customer + QStringLiteral(" ..."), kWhite);
-            m_app.Login(customer, password, QString());
-        } else {
-            m_view.status(
-                QStringLiteral("Verbindung zu CV wird aufgebaut ") + m_host + QStringLiteral(" ..."), kWhite);
-            m_app.ConnectSES(m_host);
+        m_view.status(QStringLiteral("Verbindung zu CV wird aufgebaut ") + m_settings.host +
+                          QStringLiteral(" ..."),
+                      kWhite);
+        m_app.ConnectSES(m_settings.host);
+        if (m_settings.online) {
+            m_view.status(QStringLiteral("Login aud SES als ") + m_settings.customerNumber +
+                              QStringLiteral(" ..."),
+                          kWhite);
+            m_app.Login(m_settings.customerNumber, m_settings.customerPassword, QString());
         }
     }
 
@@ -138,8 +126,8 @@ std::optional<CVEventRecord> CVConnection::pickEvent(const QList<CVEventRecord>&
                           QStringLiteral(")"),
                       kWhite);
         if (i == 0 && isAutoMode())
-            m_eventId = event.id; // kept for every later reconnect
-        if (event.id == m_eventId) {
+            m_settings.eventId = event.id; // kept for every later reconnect
+        if (event.id == m_settings.eventId) {
             m_view.status(QStringLiteral("ausgewählt -> ") + event.name, kLime);
             m_eventName = event.name;
             return event;
@@ -150,12 +138,12 @@ std::optional<CVEventRecord> CVConnection::pickEvent(const QList<CVEventRecord>&
 
 void CVConnection::openEventAndRegisterTrigger()
 {
-    m_app.OpenFileByGUID(m_eventId, m_eventPassword);
+    m_app.OpenFileByGUID(m_settings.eventId, m_settings.eventPassword);
     m_view.setEventLabel(QStringLiteral("Zielblick // ") + m_eventName);
     // A reconnect must not leave an earlier registration behind: each detection would then
     // arrive once per registration.
     m_app.RemoveTriggers();
-    m_app.AddTrigger(0, 0, 0, m_triggerExpression, QString());
+    m_app.AddTrigger(0, 0, 0, m_settings.triggerExpression, QString());
     m_view.status(QStringLiteral("Trigger angelegt"), kWhite);
     m_view.setLinkColor(kBlue);
     m_reconnectTimer.stop();
@@ -179,5 +167,5 @@ void CVConnection::CVAppConnectionBroke()
 void CVConnection::ti_reconnectCVTimer()
 {
     m_reconnectTimer.stop();
-    connectCV();
+    connectNow();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinkSettings.h"
 #include "TCVApplication.h"
 
 #include <QObject>
@@ -19,23 +20,21 @@ class CVConnection : public QObject
 public:
     CVConnection(TCVApplication& app, ConnectionView& view, QObject* parent = nullptr);
 
-    // Link state set by each start-up of the display.
-    void configure(const QString& host, const QString& eventId, const QString& eventPassword,
-                   const QString& connectionName, const QString& triggerExpression);
-
-    void connectCV();
+    // Connects with these settings; later reconnects use them too.
+    void connectCV(const LinkSettings& settings);
     void CVAppConnectionBroke();
     void ti_reconnectCVTimer();
 
     QTimer& ti_reconnectCV() { return m_reconnectTimer; }
-    const QString& hostName() const { return m_host; }
-    const QString& eventId() const { return m_eventId; }
+    const QString& hostName() const { return m_settings.host; }
+    const QString& eventId() const { return m_settings.eventId; }
     const QString& eventName() const { return m_eventName; }
 
     // The event search pauses 100 ms after each event type; tests shorten it.
     void setSearchPauseMs(int ms) { m_searchPauseMs = ms; }
 
 private:
+    void connectNow();
     bool isAutoMode() const;
     bool bringUpLink();
     std::optional<CVEventRecord> searchEvent();
@@ -47,12 +46,8 @@ private:
     TCVApplication& m_app;
     ConnectionView& m_view;
     QTimer m_reconnectTimer;
-    QString m_host;
-    QString m_eventId;
-    QString m_eventPassword;
+    LinkSettings m_settings;
     QString m_eventName;
-    QString m_connectionName;
-    QString m_triggerExpression;
     int m_searchPauseMs = 100;
     // The link dropped during a failed connectCV, which already said why; the loss event the
     // client hands out afterwards must not cover that cause with a second report.

@@ -2,6 +2,7 @@
 
 #include "AutomationClient.h"
 #include "CVError.h"
+#include "ProtocolNames.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -56,30 +57,30 @@ QJsonValue TCVApplication::call(const QString& method, const QJsonArray& params)
 
 void TCVApplication::ConnectionName(const QString& name)
 {
-    call(QStringLiteral("Application.ConnectionName"), {name});
+    call(Protocol::Application::ConnectionName, {name});
 }
 
 qint16 TCVApplication::ConnectionState()
 {
-    const QString method = QStringLiteral("SES.ConnectionState");
+    const QString method = Protocol::SES::ConnectionState;
     return boundedNumber<qint16>(call(method), method);
 }
 
 void TCVApplication::ConnectSES(const QString& host)
 {
-    call(QStringLiteral("Application.ConnectSES"), {host});
+    call(Protocol::Application::ConnectSES, {host});
 }
 
 void TCVApplication::Login(const QString& customer, const QString& password, const QString& language)
 {
-    call(QStringLiteral("Application.Login"), {customer, password, language});
+    call(Protocol::Application::Login, {customer, password, language});
 }
 
 QList<CVEventRecord> TCVApplication::ListEvents(const QString& a1, qint16 a2, qint16 a3, qint16 a4, qint32 a5,
                                                 qint32 a6, const QString& a7, qint16 eventType, qint16 a9,
                                                 qint16 a10)
 {
-    const QString method = QStringLiteral("File.ListEvents");
+    const QString method = Protocol::File::ListEvents;
     const QJsonValue result = call(method, {a1, a2, a3, a4, a5, a6, a7, eventType, a9, a10});
     if (!result.isArray())
         throw unexpected(method);
@@ -97,13 +98,13 @@ QList<CVEventRecord> TCVApplication::ListEvents(const QString& a1, qint16 a2, qi
 
 void TCVApplication::OpenFileByGUID(const QString& eventId, const QString& password)
 {
-    call(QStringLiteral("Application.OpenFileByGUID"), {eventId, password});
+    call(Protocol::Application::OpenFileByGUID, {eventId, password});
 }
 
 qint32 TCVApplication::AddTrigger(qint32 a1, qint32 a2, qint32 a3, const QString& expression,
                                   const QString& a5)
 {
-    const QString method = QStringLiteral("Triggers.AddTrigger");
+    const QString method = Protocol::Triggers::AddTrigger;
     const QJsonValue result = call(method, {a1, a2, a3, expression, a5});
     // The display does not use the result; a server that sends none is still fine.
     return result.isNull() ? 0 : boundedNumber<qint32>(result, method);
@@ -111,25 +112,25 @@ qint32 TCVApplication::AddTrigger(qint32 a1, qint32 a2, qint32 a3, const QString
 
 void TCVApplication::RemoveTriggers()
 {
-    call(QStringLiteral("Triggers.RemoveTriggers"));
+    call(Protocol::Triggers::RemoveTriggers);
 }
 
 void TCVApplication::CloseConnection()
 {
-    call(QStringLiteral("Application.CloseConnection"));
+    call(Protocol::Application::CloseConnection);
 }
 
 QString TCVApplication::QueryData(const QString& a1, const QString& filter, qint32 a3, qint32 a4,
                                   const QString& a5, qint32 a6, const QString& a7, const QString& a8,
                                   qint32 a9, qint32 a10, qint16 a11, qint16 a12, const QString& a13)
 {
-    const QString method = QStringLiteral("Data.QueryData");
+    const QString method = Protocol::Data::QueryData;
     return text(call(method, {a1, filter, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13}), method);
 }
 
 QString TCVApplication::ParticipantFields(qint32 startNumber, const QString& fields)
 {
-    const QString method = QStringLiteral("Participants.ParticipantFields");
+    const QString method = Protocol::Participants::ParticipantFields;
     return text(call(method, {startNumber, fields}), method);
 }
 
@@ -160,17 +161,17 @@ QString TCVApplication::serverProgram() const
 
 clsLanguageWeb::clsLanguageWeb(TCVApplication& app) : m_app(app)
 {
-    m_handle = m_app.call(QStringLiteral("Language.Create"));
+    m_handle = m_app.call(Protocol::Language::Create);
 }
 
 void clsLanguageWeb::SetLanguage(const QString& language)
 {
-    m_app.call(QStringLiteral("Language.SetLanguage"), {m_handle, language});
+    m_app.call(Protocol::Language::SetLanguage, {m_handle, language});
 }
 
 QString clsLanguageWeb::TranslateFields(const QString& text, qint16 f1, qint16 f2, qint16 f3)
 {
-    const QString method = QStringLiteral("Language.TranslateFields");
+    const QString method = Protocol::Language::TranslateFields;
     const QJsonValue result = m_app.call(method, {m_handle, text, f1, f2, f3});
     if (!result.isString())
         throw unexpected(method);
