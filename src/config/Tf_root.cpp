@@ -8,6 +8,7 @@
 #include "FormatTextConversion.h"
 #include "Options.h"
 #include "PanelGrid.h"
+#include "ScreenCombo.h"
 #include "SettingsKeys.h"
 
 #include <QCheckBox>
@@ -138,7 +139,8 @@ void Tf_root::connectGrid(PanelGrid* grid, FormatTableModel* table)
 void Tf_root::showEvent(QShowEvent* event)
 {
     unsetCursor();
-    setWindowTitle(QStringLiteral("ZielblickConfig V1.3"));
+    // The file being edited: beside the programs or in the user's folder.
+    setWindowTitle(QStringLiteral("ZielblickConfig V1.3 – %1").arg(settingsFilePath()));
     setFixedSize(windowWidth, sizeHint().height());
     if (!m_placed) {
         m_placed = true;
@@ -208,6 +210,7 @@ void Tf_root::ti_startTimer()
     e_StartNrInFeld->setText(ReadOption(Key::StartNrInFeld, toolDefault(Key::StartNrInFeld)));
     e_erstesEF->setText(readNumberText(Key::erstesEF));
     e_letztesEF->setText(readNumberText(Key::letztesEF));
+    fillScreenCombo(*cb_bildschirm, ReadOptionInt(Key::Bildschirm, 0));
 
     for (FormatTableModel* table : {mt_spalten, mt_ueberschrift, mt_snrInfo})
         table->setCurrentRow(0);

@@ -11,6 +11,7 @@ class FormatTableModel;
 class PanelGrid;
 class QCheckBox;
 class QColorDialog;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,7 @@ public:
 
     // Page "Darstellung"
     QCheckBox* cb_vollbild;
+    QComboBox* cb_bildschirm;
     QLineEdit* e_anzahlzeilen;
     QLineEdit* e_timeoutleereZeile;
     ColorSwatch* sh_hintergrund;

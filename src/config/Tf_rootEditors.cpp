@@ -9,8 +9,10 @@
 #include "Options.h"
 #include "PanelGrid.h"
 #include "ScaledImage.h"
+#include "ScreenCombo.h"
 #include "SettingsError.h"
 #include "SettingsKeys.h"
+#include "SettingsLocation.h"
 #include "Tf_root.h"
 
 #include <QCheckBox>
@@ -74,6 +76,7 @@ void Tf_root::saveAll()
     WriteOption(Key::StartNrInFeld, e_StartNrInFeld->text());
     WriteOption(Key::erstesEF, e_erstesEF->text());
     WriteOption(Key::letztesEF, e_letztesEF->text());
+    WriteOption(Key::Bildschirm, QString::number(chosenScreen(*cb_bildschirm)));
     saveWebSettings();
 }
 
@@ -193,7 +196,7 @@ void Tf_root::fillBackgroundShapes(const QColor& color)
 
 void Tf_root::LMDTabSheet2AfterShowPage()
 {
-    const QString path = QDir::current().absoluteFilePath(logoFileName);
+    const QString path = QDir(logoFolder()).absoluteFilePath(logoFileName);
     if (!QFileInfo::exists(path))
         return;
     QImageReader reader(path);

@@ -9,6 +9,7 @@
 #include "Tf_root.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,6 +137,9 @@ QWidget* Tf_root::buildDarstellungUpperPart()
     lines->addLayout(row({makeLabel(QStringLiteral("alle"), part), e_timeoutleereZeile,
                           makeLabel(QStringLiteral("Sekunden eine"), part)}));
     lines->addWidget(makeLabel(QStringLiteral("leere Zeile einfügen"), part));
+    lines->addWidget(makeLabel(QStringLiteral("Bildschirm"), part));
+    cb_bildschirm = new QComboBox(part);
+    lines->addWidget(cb_bildschirm);
     lines->addStretch(1);
     layout->addLayout(lines);
     layout->addWidget(new DashedLine(Qt::Vertical, part));

@@ -11,8 +11,11 @@
 #include "LayoutArithmetic.h"
 #include "LocalAddress.h"
 #include "PictureBox.h"
+#include "PointerHider.h"
 #include "ProcessLauncher.h"
 #include "ReadLinkSettings.h"
+#include "ScreenPlacement.h"
+#include "ScreenSaverInhibitor.h"
 #include "StatusSquare.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_logo.h"
@@ -37,6 +40,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <ScreenChoice.h>
+#include <SettingsLocation.h>
 #include <cstdio>
 #include <stdexcept>
 
@@ -110,6 +115,10 @@ Tf_anz::Tf_anz(QWidget* parent) : QWidget(parent), m_connection(CVApp, *this)
     // The other two windows, in this order, both hidden.
     m_infoWindow = std::make_unique<Tf_text>(*this);
     m_logoWindow = std::make_unique<Tf_logo>();
+
+    // Unattended: no screen saver while the display shows, no pointer standing on it.
+    new ScreenSaverInhibitor(*this, [this](const QString& text, const QColor&) { reportAfterStart(text); });
+    m_pointer = new PointerHider(*this);
 }
 
 Tf_anz::~Tf_anz()
@@ -264,8 +273,8 @@ void Tf_anz::runStartup()
     const DisplaySettings settings = readDisplaySettings(settingsFilePath());
     m_borderless = settings.fullScreen;
     setWindowFlag(Qt::FramelessWindowHint, m_borderless);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    const ScreenPick screenPick = chooseScreen(settings.screen);
+    placeOnScreen({this, m_logoWindow.get(), m_infoWindow.get()}, screenPick.screen);
     GrundSchrift = font().family();
     surface->rows().setBaseFont(GrundSchrift);
 
@@ -330,10 +339,22 @@ void Tf_anz::runStartup()
         m_infoWindow->ti_start->start();
     m_resizeAttached = true;
     m_logoWindow->hide();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
-    show();
+    placeOnScreen({this}, screenPick.screen);
+    showOnScreen(*this, m_borderless);
     status(QStringLiteral("... Anzeige gestartet"), kSilver);
+    if (!screenPick.problem.isEmpty())
+        reportAfterStart(screenPick.problem);
+}
+
+void Tf_anz::reportAfterStart(const QString& text)
+{
+    // The info window reports its own start a moment later; this stays the last word.
+    if (m_infoWindow->ti_start->isActive())
+        connect(
+            m_infoWindow->ti_start, &QTimer::timeout, this, [this, text] { status(text, kSilver); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        status(text, kSilver);
 }
 
 void Tf_anz::applyTimeouts(const DisplaySettings& settings)
@@ -350,7 +371,7 @@ void Tf_anz::loadLogo(int faintOpacity)
     // The logo time-out applies with or without a picture; without one it shows the background.
     ti_logo->setInterval(timeoutMilliseconds(TimeoutLogo));
 
-    const QString folder = m_logoFolder.isEmpty() ? QDir::currentPath() : m_logoFolder;
+    const QString folder = m_logoFolder.isEmpty() ? logoFolder() : m_logoFolder;
     const QString path = QDir(folder).filePath(QStringLiteral("logo.png"));
     if (!QFileInfo::exists(path))
         return;
@@ -577,13 +598,7 @@ void Tf_anz::showEvent(QShowEvent* event)
 void Tf_anz::FormShow()
 {
     // Full screen hides the mouse pointer; a window with a border shows it again.
-    if (m_borderless && !m_cursorHidden) {
-        QApplication::setOverrideCursor(Qt::BlankCursor);
-        m_cursorHidden = true;
-    } else if (!m_borderless && m_cursorHidden) {
-        QApplication::restoreOverrideCursor();
-        m_cursorHidden = false;
-    }
+    m_pointer->setHiding(m_borderless);
 }
 
 void Tf_anz::resizeEvent(QResizeEvent* event)

@@ -21,6 +21,7 @@
 struct DisplaySettings;
 class ElidingLabel;
 class PictureBox;
+class PointerHider;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -138,6 +139,7 @@ private:
     void runStartup();
     void applyTimeouts(const DisplaySettings& settings);
     void loadLogo(int faintOpacity);
+    void reportAfterStart(const QString& text);
     // Keeps the keyboard focus off the list, in a field outside the window's area.
     void focusAway();
     void FormShow();
@@ -156,7 +158,7 @@ private:
     ResultRange m_range;
     bool m_resizeAttached = false;
     bool m_linkUsed = false;
-    bool m_cursorHidden = false;
+    PointerHider* m_pointer = nullptr;
     bool m_borderless = false;
     QSize m_laidOutSize;
     QString m_logoFolder;

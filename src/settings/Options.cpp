@@ -2,9 +2,7 @@
 
 #include "SettingsError.h"
 #include "SettingsFile.h"
-
-#include <QCoreApplication>
-#include <QDir>
+#include "SettingsLocation.h"
 
 namespace {
 
@@ -27,7 +25,7 @@ QString settingsFilePath()
 {
     if (!overriddenPath().isEmpty())
         return overriddenPath();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Zielblick.ini"));
+    return currentSettingsLocation().filePath;
 }
 
 void setSettingsFilePath(const QString& path)

@@ -6,8 +6,8 @@
 // Reading and writing single keys of section "Optionen" of the settings file.
 // Every call reads (and every write rewrites) the whole file.
 
-// The settings file: "Zielblick.ini" in the folder of the running executable,
-// unless a test has pointed it elsewhere.
+// The settings file: "Zielblick.ini" where SettingsLocation.h says, unless a test has pointed it
+// elsewhere.
 QString settingsFilePath();
 void setSettingsFilePath(const QString& path);
 

@@ -127,6 +127,8 @@ void SettingsFile::write(const QString& path) const
     TextEncoding used = encoding;
     const QByteArray bytes = encodeText(document.toText(), used);
 
+    // The user's folder does not exist before the first save there.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw SettingsWriteError(fileErrorText(path, file.errorString()));

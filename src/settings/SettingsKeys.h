@@ -29,6 +29,7 @@ inline const QString StartNrInFeld = QStringLiteral("StartNrInFeld");
 inline const QString erstesEF = QStringLiteral("erstesEF");
 inline const QString letztesEF = QStringLiteral("letztesEF");
 inline const QString TextStandard = QStringLiteral("TextStandard");
+inline const QString Bildschirm = QStringLiteral("Bildschirm");
 // The list in a web browser: the port (empty or 0: off) and the access code.
 inline const QString WebPort = QStringLiteral("WebPort");
 inline const QString WebCode = QStringLiteral("WebCode");
@@ -46,7 +47,7 @@ struct KeyDefault
 
 // The keys the configuration tool writes, in the order it writes them, with its defaults and
 // the display's. "TextStandard" is read by the display only and is not in this list.
-inline const std::array<KeyDefault, 25> toolKeys{{
+inline const std::array<KeyDefault, 26> toolKeys{{
     {Key::CVHost, "127.0.0.1", "127.0.0.1"},
     {Key::CVHostSES, "nein"},
     {Key::CVKundennummer, ""},
@@ -70,6 +71,7 @@ inline const std::array<KeyDefault, 25> toolKeys{{
     {Key::StartNrInFeld, "", ""},
     {Key::erstesEF, "-1", "-1"},
     {Key::letztesEF, "-1", "-1"},
+    {Key::Bildschirm, "0", "0"},
     {Key::WebPort, "", ""},
     {Key::WebCode, "", ""},
 }};

@@ -1,5 +1,6 @@
 #include "SimOptions.h"
 
+#include <ProgramInfo.h>
 #include <QCommandLineParser>
 #include <cstdio>
 
@@ -26,6 +27,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, int* exi
         "counters (detections, OnTrigger events sent, detections sent to more than one trigger) every "
         "second."));
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version({"v", "version"}, QStringLiteral("Shows the version."));
     const QCommandLineOption rate("rate",
                                   QStringLiteral("Simulated detections per second (default 0.5; 0: none)."),
                                   QStringLiteral("R"));
@@ -46,7 +48,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, int* exi
     const QCommandLineOption send(
         "send", QStringLiteral("Sends one call to the running stand-in and prints the result."),
         QStringLiteral("METHOD"));
-    parser.addOptions({help, rate, eventFile, customer, password, host, seed, send});
+    parser.addOptions({help, version, rate, eventFile, customer, password, host, seed, send});
     parser.addPositionalArgument(QStringLiteral("params"),
                                  QStringLiteral("With --send: the parameters as a JSON array."),
                                  QStringLiteral("[JSON-ARRAY]"));
@@ -55,6 +57,12 @@ std::optional<SimOptions> parseSimOptions(const QStringList& arguments, int* exi
         return usageError(exitCode, parser.errorText());
     if (parser.isSet(help)) {
         std::printf("%s", qUtf8Printable(parser.helpText()));
+        *exitCode = 0;
+        return std::nullopt;
+    }
+
+    if (parser.isSet(version)) {
+        std::printf("chronovis-sim %s\n", qUtf8Printable(zielblickVersion()));
         *exitCode = 0;
         return std::nullopt;
     }

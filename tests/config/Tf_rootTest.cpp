@@ -12,7 +12,9 @@
 #include "SettingsKeys.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,4 +362,39 @@ TEST_F(ConfigWindow, WebViewIsOffUntilTickedAndThenGetsAPortAndACode)
     again->b_endeClick();
     EXPECT_EQ(ReadOption(Key::WebPort, QStringLiteral("x")), "");
     EXPECT_EQ(ReadOption(Key::WebCode, {}), w->e_webcode->text());
+}
+
+TEST_F(ConfigWindow, ScreenChoiceListsTheScreensAndKeepsAStoredOne)
+{
+    const int connected = int(QGuiApplication::screens().size());
+    struct Case
+    {
+        QByteArray line; // "Bildschirm" in the file, none when empty
+        qint32 selected; // what the combo selects
+        QString written; // what saving writes
+    };
+    const QList<Case> cases{{"", 0, "0"},
+                            {"Bildschirm=\r\n", 0, "0"},
+                            {"Bildschirm=1\r\n", 1, "1"},
+                            // Not connected now (a projector that comes later): offered and kept.
+                            {"Bildschirm=" + QByteArray::number(connected + 2) + "\r\n", connected + 2,
+                             QString::number(connected + 2)}};
+    for (const Case& c : cases) {
+        writeIni(c.line);
+        auto w = openWindow();
+        EXPECT_EQ(w->cb_bildschirm->itemText(0).left(19), QStringLiteral("0: Hauptbildschirm "))
+            << c.line.data();
+        EXPECT_GE(w->cb_bildschirm->count(), connected + 1);
+        EXPECT_EQ(w->cb_bildschirm->currentData().toInt(), c.selected) << c.line.data();
+        w->b_endeClick();
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(ReadOption(Key::Bildschirm, QStringLiteral("none")), c.written) << c.line.data();
+    }
+}
+
+TEST_F(ConfigWindow, TitleNamesTheFileItEdits)
+{
+    auto w = openWindow();
+    w->show();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZielblickConfig V1.3 – ") + iniPath());
 }

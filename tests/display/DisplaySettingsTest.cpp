@@ -35,15 +35,16 @@ TEST(DisplaySettingsTest, MissingFileGivesTheDisplaysDefaults)
     EXPECT_EQ(s.infoLine, QStringLiteral("StartNr"));
     EXPECT_EQ(s.background, QStringLiteral("#000000"));
     EXPECT_EQ(s.faintLogoOpacity, 0);
+    EXPECT_EQ(s.screen, 0); // the primary screen
 }
 
 TEST(DisplaySettingsTest, ValuesFollowTheReadingRules)
 {
     QTemporaryDir dir;
-    const QString path =
-        writeFile(dir, "[Optionen]\r\nVollBild=WAHR\r\nAnzahlZeilen=kein\r\nTimeoutLogo=-5\r\n"
-                       "letztesEF=7\r\nInfoZeile=\r\nmitUeberschrift=1\r\n"
-                       "TransparenzLogo=80\r\nCVVAPasswort=klartext\r\n[Andere]\r\nCVHost=x\r\n");
+    const QString path = writeFile(
+        dir, "[Optionen]\r\nVollBild=WAHR\r\nAnzahlZeilen=kein\r\nTimeoutLogo=-5\r\n"
+             "letztesEF=7\r\nInfoZeile=\r\nmitUeberschrift=1\r\n"
+             "TransparenzLogo=80\r\nCVVAPasswort=klartext\r\nBildschirm=2\r\n[Andere]\r\nCVHost=x\r\n");
     const DisplaySettings s = readDisplaySettings(path);
     EXPECT_TRUE(s.fullScreen);
     EXPECT_EQ(s.rows, 12);        // no integer: the default
@@ -52,6 +53,7 @@ TEST(DisplaySettingsTest, ValuesFollowTheReadingRules)
     EXPECT_EQ(s.infoLine, QString()); // present but empty stays empty
     EXPECT_TRUE(s.withHeading);
     EXPECT_EQ(s.faintLogoOpacity, 80);
+    EXPECT_EQ(s.screen, 2);
     EXPECT_EQ(s.eventPassword, QStringLiteral("klartext")); // older files hold it unprotected
     EXPECT_EQ(s.host, QStringLiteral("127.0.0.1"));         // other sections do not count
 }

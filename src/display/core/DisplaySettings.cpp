@@ -52,5 +52,6 @@ DisplaySettings readDisplaySettings(const QString& path)
     s.withHeading = read.yesNo(Key::mitUeberschrift);
     s.headingFormat = read.text(Key::UeberschriftFormat);
     s.faintLogoOpacity = read.number(Key::TransparenzLogo);
+    s.screen = read.number(Key::Bildschirm);
     return s;
 }

@@ -25,6 +25,7 @@ struct DisplaySettings
     bool withHeading = false;
     QString headingFormat;
     qint32 faintLogoOpacity = 0;
+    qint32 screen = 0; // 0: the primary screen, 1, 2, ...: a connected one
 };
 
 // Reads the file once; a missing or unreadable file gives the defaults.
