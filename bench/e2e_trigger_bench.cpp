@@ -3,16 +3,20 @@
 // resident memory over a long run.
 #include "AutomationClient.h"
 #include "GeneralError.h"
+#include "HeadlessBrowser.h"
 #include "Options.h"
 #include "PanelsStandIn.h"
 #include "Percentile.h"
 #include "TTransparentRichEdit.h"
 #include "Tf_anz.h"
+#include "WebLoad.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -24,6 +28,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -52,6 +57,25 @@ const char kSettings[] =
     "\"anzahlzeichen\":\"8\"}}\r\n"
     "mitUeberschrift=ja\r\n"
     "mitStartNrInfo=nein\r\n";
+
+// The browser view runs in every measurement; viewers link only where a benchmark says so.
+const QString kWebCode = QStringLiteral("Benchmark1234567");
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// User and system CPU time of this process in milliseconds.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
 
 long residentKiB()
 {
@@ -149,6 +173,7 @@ public:
     bool ready() const { return m_ready; }
     const QString& error() const { return m_error; }
     Tf_anz& display() { return *m_display; }
+    quint16 webPort() const { return m_webPort; }
     PanelsStandIn& standIn() { return m_standIn; }
 
 private:
@@ -158,7 +183,10 @@ private:
         if (!m_standIn.start(QStringLiteral(ZB_BIN_DIR), panelsDemoEventFile(kParticipants), &m_error))
             return;
         QFile ini(m_dir.filePath(QStringLiteral("Zielblick.ini")));
-        if (!ini.open(QIODevice::WriteOnly) || ini.write(kSettings) < 0) {
+        m_webPort = freePort();
+        const QByteArray web =
+            "WebPort=" + QByteArray::number(m_webPort) + "\r\nWebCode=" + kWebCode.toLatin1() + "\r\n";
+        if (!ini.open(QIODevice::WriteOnly) || ini.write(kSettings + web) < 0) {
             m_error = QStringLiteral("cannot write the settings");
             return;
         }
@@ -176,6 +204,7 @@ private:
     std::unique_ptr<Tf_anz> m_display;
     QString m_error;
     bool m_ready = false;
+    quint16 m_webPort = 0;
 };
 
 struct RunResult
@@ -191,7 +220,8 @@ struct RunResult
 // The timing application's side: a thread of its own sends `count` detections through the
 // stand-in at `rate` per second (0: as fast as the display keeps up, at most `window` lines
 // outstanding), while this thread runs the display's event loop until the last line is painted.
-RunResult runDetections(double rate, qint64 count, qint64 window = 64)
+RunResult runDetections(double rate, qint64 count, qint64 window = 64,
+                        std::vector<double>* sentWallMs = nullptr)
 {
     Harness& h = Harness::get();
     SendLog log;
@@ -219,6 +249,8 @@ RunResult runDetections(double rate, qint64 count, qint64 window = 64)
                         std::this_thread::sleep_for(std::chrono::microseconds(100));
                 }
                 log.sent(Clock::now());
+                if (sentWallMs)
+                    sentWallMs->push_back(wallClockMs());
                 control.call(QStringLiteral("Sim.Inject"), {int(i % kParticipants) + 100, 2});
                 ++sent;
             }
@@ -283,6 +315,79 @@ BENCHMARK(BM_TriggerToPaintedLine)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
+
+// The display's own latency at 1000 detections per second without viewers and then with 64
+// linked, in one run, and its CPU time per 1000 lines in both.
+void BM_PaintedLineWith64Viewers(benchmark::State& state)
+{
+    Harness& h = Harness::get();
+    if (!h.ready()) {
+        state.SkipWithError(h.error().toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        runDetections(1000, 2000); // warm
+        double cpu = cpuMs();
+        const RunResult alone = runDetections(1000, 10000);
+        const double cpuAlone = (cpuMs() - cpu) / double(alone.painted) * 1000;
+
+        ViewerProcess viewers;
+        if (!viewers.start(QStringLiteral(ZB_BIN_DIR), h.webPort(), kWebCode, 64)) {
+            state.SkipWithError("the 64 viewers did not link");
+            return;
+        }
+        cpu = cpuMs();
+        const RunResult watched = runDetections(1000, 10000);
+        const double cpuWatched = (cpuMs() - cpu) / double(watched.painted) * 1000;
+        QString report;
+        const bool same = viewers.stopAndCompare(&report);
+        std::fprintf(stderr, "%s\n", qPrintable(report));
+
+        state.counters["p50_ms_0"] = percentile(alone.latenciesMs, 0.50);
+        state.counters["p99_ms_0"] = percentile(alone.latenciesMs, 0.99);
+        state.counters["p50_ms_64"] = percentile(watched.latenciesMs, 0.50);
+        state.counters["p99_ms_64"] = percentile(watched.latenciesMs, 0.99);
+        state.counters["p99_ratio"] = state.counters["p99_ms_64"] / state.counters["p99_ms_0"];
+        state.counters["cpu_ms_per_1000_lines_0"] = cpuAlone;
+        state.counters["cpu_ms_per_1000_lines_64"] = cpuWatched;
+        state.counters["lines_0"] = double(alone.painted);
+        state.counters["lines_64"] = double(watched.painted);
+        state.counters["viewers_equal"] = same ? 1 : 0;
+    }
+}
+BENCHMARK(BM_PaintedLineWith64Viewers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// From the trigger event to the new line in a headless chromium's page, at 100 per second.
+void BM_TriggerToBrowserDom(benchmark::State& state)
+{
+    Harness& h = Harness::get();
+    if (!h.ready()) {
+        state.SkipWithError(h.error().toStdString().c_str());
+        return;
+    }
+    HeadlessBrowser browser;
+    if (!browser.start() ||
+        !browser.navigate(QStringLiteral("http://127.0.0.1:%1/?code=%2").arg(h.webPort()).arg(kWebCode)) ||
+        !browser.waitFor(QStringLiteral("window.zielblick && window.zielblick.linked"))) {
+        state.SkipWithError("headless chromium did not link");
+        return;
+    }
+    for (auto _ : state) {
+        watchLineArrivals(browser);
+        std::vector<double> sent;
+        const RunResult r = runDetections(100, 1000, 64, &sent);
+        (void)QTest::qWaitFor([&] { return lineArrivalsMs(browser).size() >= sent.size(); }, 10000);
+        const std::vector<double> arrived = lineArrivalsMs(browser);
+        std::vector<double> latencies;
+        for (size_t i = 0; i < std::min(sent.size(), arrived.size()); ++i)
+            latencies.push_back(arrived[i] - sent[i]);
+        state.counters["lines"] = double(r.painted);
+        state.counters["in_page"] = double(arrived.size());
+        state.counters["p50_ms"] = percentile(latencies, 0.50);
+        state.counters["p99_ms"] = percentile(latencies, 0.99);
+    }
+}
+BENCHMARK(BM_TriggerToBrowserDom)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_MemoryOver100kDetections(benchmark::State& state)
 {

@@ -35,6 +35,8 @@ SNRInfoFelder=Startnr,Name,Verein,"AK "&[AK]&"\n"&Nation
 StartNrInFeld=
 erstesEF=1
 letztesEF=3
+WebPort=8080
+WebCode=q7RbX2mKp9LwT4vZ
 INI
 
 # start_tool: runs the tool of the current folder and waits for its window ($pid, $wid).

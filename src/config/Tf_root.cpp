@@ -199,6 +199,7 @@ void Tf_root::ti_startTimer()
     e_kdpasswort->setText(m_kdPasswort.clear);
     e_vapasswort->setText(m_vaPasswort.clear);
     e_vanr->setText(ReadOption(Key::CVVANummer, toolDefault(Key::CVVANummer)));
+    loadWebSettings();
 
     cb_vollbild->setChecked(ReadOptionYesNo(Key::VollBild, toolDefault(Key::VollBild)));
     e_anzahlzeilen->setText(readNumberText(Key::AnzahlZeilen));

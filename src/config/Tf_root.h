@@ -15,6 +15,7 @@ class PreviewPanel;
 class QCheckBox;
 class QColorDialog;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,11 @@ public:
     QLineEdit* e_kdpasswort;
     QLineEdit* e_vapasswort;
     QLineEdit* e_vanr;
+    QCheckBox* cb_webanzeige; // the list in a web browser
+    QLineEdit* e_webport;
+    QLineEdit* e_webcode;
+    QPushButton* b_webcode;
+    QLabel* l_webadresse;
 
     // Page "Darstellung"
     QCheckBox* cb_vollbild;
@@ -123,12 +129,18 @@ public slots:
     void e_spalten_farbeClick(FormatTableModel* table, int row, QLineEdit* edit);
     void LMDTabSheet2AfterShowPage();
     void tb_transChange();
+    void cb_webanzeigeClick();
+    void b_webcodeClick();
+    void showWebAddress();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildVerbindungPage();
+    void buildWebPart(QWidget* page, QGridLayout* layout, int firstRow);
+    void loadWebSettings();
+    QList<SettingText> webSettingTexts() const;
     QWidget* buildDarstellungPage();
     QWidget* buildUeberschriftPage();
     QWidget* buildStartnummernInfoPage();

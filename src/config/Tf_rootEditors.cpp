@@ -88,6 +88,7 @@ QList<SettingText> Tf_root::settingTexts()
     texts.append({Key::erstesEF, e_erstesEF->text()});
     texts.append({Key::letztesEF, e_letztesEF->text()});
     texts.append({Key::Bildschirm, QString::number(chosenScreen(*cb_bildschirm))});
+    texts.append(webSettingTexts());
     return texts;
 }
 

@@ -109,10 +109,13 @@ QWidget* Tf_root::buildVerbindungPage()
         QStringLiteral("wenn die VA ID leer bleibt, wird die erste Veranstaltung auf dem Server genommen"));
     layout->addWidget(e_vanr, 7, 0);
 
+    layout->setRowMinimumHeight(8, 16);
+    buildWebPart(page, layout, 9);
+
     layout->setColumnMinimumWidth(0, 260);
     layout->setColumnMinimumWidth(1, 260);
     layout->setColumnStretch(2, 1);
-    layout->setRowStretch(8, 1);
+    layout->setRowStretch(12, 1);
     return page;
 }
 

@@ -21,6 +21,7 @@
 #include "Tf_logo.h"
 #include "Tf_text.h"
 #include "TimeoutRule.h"
+#include "WebViewHost.h"
 
 #include <CVError.h>
 #include <LogoComposition.h>
@@ -104,6 +105,7 @@ Tf_anz::Tf_anz(QWidget* parent) : QWidget(parent), m_connection(CVApp, *this)
     createElements();
     surface->setFormats(&SpaltenFormate);
     m_statusLog = std::make_unique<StatusLog>(*l_status, *m_debug);
+    m_web = std::make_unique<WebViewHost>(this);
 
     connect(&CVApp, &TCVApplication::OnTrigger, this, &Tf_anz::ZielblickTrigger);
     connect(&CVApp, &TCVApplication::OnConnectionBroke, this,
@@ -280,6 +282,9 @@ void Tf_anz::runStartup()
     applySettings(settings, sink);
     setEventLabel(QLatin1Char('(') + localNetworkAddress() + QLatin1Char(')'));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Before the link, which may take a while: browsers see the laid-out list at once.
+    m_web->start(&lineList(), sink);
+    placeWebPanel();
 
     if (!m_offlineTranslator) {
         m_linkUsed = true;
@@ -416,6 +421,7 @@ void Tf_anz::LayoutDisplay()
     logFont.setPointSize(12);
     logFont.setBold(false);
     m_debug->setFont(logFont);
+    placeWebPanel();
     nix->move(cw + 300, nix->y());
     m_laidOutSize = size();
 }
@@ -517,7 +523,7 @@ bool Tf_anz::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     case KeyDownCommand::None:
         return false;
     case KeyDownCommand::ToggleLog:
-        m_debug->setVisible(!m_debug->isVisible());
+        toggleLog();
         return true;
     case KeyDownCommand::TestLine:
         InsertRow(TestWerte);
@@ -549,7 +555,22 @@ bool Tf_anz::FormKeyUp(int key)
 
 void Tf_anz::logoDblClick()
 {
+    toggleLog();
+}
+
+void Tf_anz::toggleLog()
+{
     m_debug->setVisible(!m_debug->isVisible());
+    placeWebPanel();
+}
+
+void Tf_anz::placeWebPanel()
+{
+    QLabel* panel = m_web->panel();
+    panel->setVisible(m_debug->isVisible() && m_web->running());
+    const QRect log = m_debug->geometry();
+    panel->move(log.right() - panel->width() - 24, log.top() + 8);
+    panel->raise();
 }
 
 void Tf_anz::openConfigTool()

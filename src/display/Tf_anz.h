@@ -32,6 +32,7 @@ class StatusSquare;
 class TTransparentRichEdit;
 class Tf_logo;
 class Tf_text;
+class WebViewHost;
 
 // The display window: the detection list with its heading, the logo pictures behind it, the
 // status band at the bottom and the hidden log. It owns the link to the timing application and
@@ -114,6 +115,8 @@ public:
     // What the list shows, as data.
     LineList& lineList() { return surface->lineList(); }
     StatusLog& statusLog() { return *m_statusLog; }
+    // The list in web browsers, when "WebPort" is set.
+    WebViewHost& webView() { return *m_web; }
     CVConnection& connection() { return m_connection; }
     Tf_text& infoWindow() { return *m_infoWindow; }
     Tf_logo& logoWindow() { return *m_logoWindow; }
@@ -149,9 +152,13 @@ private:
     void FormResize();
     void FormClose();
     void FormDestroy();
+    void toggleLog();
+    // The browser view's address and QR code stand in the log's top right corner, with the log.
+    void placeWebPanel();
 
     CVConnection m_connection;
     std::unique_ptr<StatusLog> m_statusLog;
+    std::unique_ptr<WebViewHost> m_web;
     std::unique_ptr<Tf_text> m_infoWindow;
     std::unique_ptr<Tf_logo> m_logoWindow;
     ResultRange m_range;

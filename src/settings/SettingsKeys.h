@@ -30,6 +30,9 @@ inline const QString erstesEF = QStringLiteral("erstesEF");
 inline const QString letztesEF = QStringLiteral("letztesEF");
 inline const QString TextStandard = QStringLiteral("TextStandard");
 inline const QString Bildschirm = QStringLiteral("Bildschirm");
+// The list in a web browser: the port (empty or 0: off) and the access code.
+inline const QString WebPort = QStringLiteral("WebPort");
+inline const QString WebCode = QStringLiteral("WebCode");
 } // namespace Key
 
 struct KeyDefault
@@ -44,7 +47,7 @@ struct KeyDefault
 
 // The keys the configuration tool writes, in the order it writes them, with its defaults and
 // the display's. "TextStandard" is read by the display only and is not in this list.
-inline const std::array<KeyDefault, 24> toolKeys{{
+inline const std::array<KeyDefault, 26> toolKeys{{
     {Key::CVHost, "127.0.0.1", "127.0.0.1"},
     {Key::CVHostSES, "nein"},
     {Key::CVKundennummer, ""},
@@ -69,6 +72,8 @@ inline const std::array<KeyDefault, 24> toolKeys{{
     {Key::erstesEF, "-1", "-1"},
     {Key::letztesEF, "-1", "-1"},
     {Key::Bildschirm, "0", "0"},
+    {Key::WebPort, "", ""},
+    {Key::WebCode, "", ""},
 }};
 
 // The tool's default of a key ("" for keys without one).

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -331,6 +332,36 @@ TEST_F(ConfigWindow, FontCombosFollowTheirRowIgnoringCase)
     // Showing a row never rewrites it.
     EXPECT_EQ(w->mt_spalten->text(0, Field::schriftname), "pt serif");
     EXPECT_EQ(w->mt_spalten->text(1, Field::schriftname), "Myriad Pro");
+}
+
+TEST_F(ConfigWindow, WebViewIsOffUntilTickedAndThenGetsAPortAndACode)
+{
+    auto w = openWindow();
+    EXPECT_FALSE(w->cb_webanzeige->isChecked());
+    EXPECT_FALSE(w->e_webport->isEnabled());
+    w->cb_webanzeige->click();
+    EXPECT_EQ(w->e_webport->text(), "8080");
+    const QString code = w->e_webcode->text();
+    EXPECT_GE(code.size(), 12);
+    EXPECT_TRUE(w->l_webadresse->text().endsWith(QStringLiteral(":8080/?code=") + code));
+    w->b_webcode->click();
+    EXPECT_NE(w->e_webcode->text(), code);
+    w->e_webport->setText(QStringLiteral("9123"));
+    w->b_endeClick();
+
+    const QStringList keys = keysInFile();
+    EXPECT_EQ(keys.mid(keys.size() - 2), QStringList({"WebPort", "WebCode"}));
+    EXPECT_EQ(ReadOption(Key::WebPort, {}), "9123");
+    EXPECT_EQ(ReadOption(Key::WebCode, {}), w->e_webcode->text());
+
+    auto again = openWindow();
+    EXPECT_TRUE(again->cb_webanzeige->isChecked());
+    EXPECT_EQ(again->e_webport->text(), "9123");
+    EXPECT_EQ(again->e_webcode->text(), w->e_webcode->text());
+    again->cb_webanzeige->click(); // off again: the port goes, the code stays for next time
+    again->b_endeClick();
+    EXPECT_EQ(ReadOption(Key::WebPort, QStringLiteral("x")), "");
+    EXPECT_EQ(ReadOption(Key::WebCode, {}), w->e_webcode->text());
 }
 
 TEST_F(ConfigWindow, ScreenChoiceListsTheScreensAndKeepsAStoredOne)
