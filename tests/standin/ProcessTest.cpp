@@ -312,12 +312,17 @@ TEST(ChronovisSim, RateAndCountersFromTheEnvironment)
         Client client(sim.socketPath());
         client.call("Application.ConnectSES", {"localhost"});
         client.call("Application.OpenFileByGUID", {"{11111111-2222-3333-4444-555555555555}", ""});
-        // Two registrations of one client: every detection reaches it twice.
+        // Two registrations of one client: every detection reaches it twice. Paused meanwhile, so
+        // no detection falls between the two.
+        client.call("Sim.Pause", {});
         client.call("Triggers.AddTrigger", {0, 0, 0, "InsertResult,Bib", ""});
         client.call("Triggers.AddTrigger", {0, 0, 0, "InsertResult,Bib", ""});
+        client.call("Sim.Resume", {});
         QThread::msleep(300);
+        // Quit while the client is still linked: a detection made after it had gone would be
+        // counted but reach nobody.
+        sim.send("Sim.Quit");
     }
-    sim.send("Sim.Quit");
     QByteArray log;
     EXPECT_EQ(sim.finish(&log), 0) << log.toStdString();
 
