@@ -1,10 +1,15 @@
 #include "ViewerHub.h"
 
 #include <QJsonDocument>
-#include <QTimer>
 #include <QWebSocket>
+#include <algorithm>
 
-ViewerHub::ViewerHub(const WebLimits& limits, QObject* parent) : QObject(parent), m_limits(limits) {}
+ViewerHub::ViewerHub(const WebLimits& limits, QObject* parent) : QObject(parent), m_limits(limits)
+{
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_flushTimer, &QTimer::timeout, this, &ViewerHub::flush);
+}
 
 ViewerHub::~ViewerHub()
 {
@@ -40,17 +45,18 @@ void ViewerHub::broadcast(QJsonObject message)
     if (!m_pending.isEmpty())
         m_pending += ',';
     m_pending += QJsonDocument(message).toJson(QJsonDocument::Compact);
-    if (!m_flushQueued) {
-        m_flushQueued = true;
-        QTimer::singleShot(0, this, &ViewerHub::flush);
+    if (!m_flushTimer.isActive()) {
+        const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : m_limits.minFrameGapMs;
+        m_flushTimer.start(int(std::max<qint64>(0, m_limits.minFrameGapMs - since)));
     }
 }
 
 void ViewerHub::flush()
 {
-    m_flushQueued = false;
+    m_flushTimer.stop();
     if (m_pending.isEmpty())
         return;
+    m_sinceFlush.start();
     // Made once for every viewer.
     const QString text = QString::fromUtf8('[' + m_pending + ']');
     m_pending.clear();

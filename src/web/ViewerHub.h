@@ -2,18 +2,21 @@
 
 #include "WebLimits.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 class QWebSocket;
 
-// The linked browsers. Each change gets the next sequence number; the changes of one pass of
-// the event loop go to every viewer together, as one JSON array, so a burst of lines costs one
-// frame per viewer. A viewer whose unsent bytes pass the bound is dropped, so a stalled one
-// never holds up the others or grows the display's memory.
+// The linked browsers. Each change gets the next sequence number. Changes go to every viewer
+// together, as one JSON array: those of one pass of the event loop, and at most one frame per
+// screen refresh, so a burst of lines costs one frame per viewer and not one per line. A viewer
+// whose unsent bytes pass the bound is dropped, so a stalled one never holds up the others or
+// grows the display's memory.
 class ViewerHub : public QObject
 {
     Q_OBJECT
@@ -41,5 +44,6 @@ private:
     QList<QWebSocket*> m_viewers;
     qint64 m_sequence = 0;
     QByteArray m_pending; // the changes not yet sent, each a JSON object, comma-separated
-    bool m_flushQueued = false;
+    QTimer m_flushTimer;
+    QElapsedTimer m_sinceFlush;
 };

@@ -10,4 +10,5 @@ struct WebLimits
     int maxConnections = 256;                // open TCP connections, viewers included
     qint64 maxRequestBytes = 32 * 1024;      // what one connection may have unread at once
     quint64 maxIncomingFrameBytes = 1024;    // the page sends nothing; anything big is refused
+    int minFrameGapMs = 16;                  // changes closer together than one screen refresh share a frame
 };

@@ -1,125 +1,80 @@
 #include "WebView.h"
 
-#include "AccessCode.h"
-#include "GuardedTcpServer.h"
 #include "LineList.h"
-#include "ListMessages.h"
-#include "LiveRule.h"
-#include "ViewerHub.h"
-
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponse>
-#include <QWebSocket>
+#include "WebServer.h"
 
 namespace {
 
-QByteArray methodName(QHttpServerRequest::Method method)
+void copyList(const LineList& from, LineList& to)
 {
-    switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return "GET";
-    case QHttpServerRequest::Method::Head:
-        return "HEAD";
-    default:
-        return "OTHER";
-    }
-}
-
-QHttpServerResponse toResponse(const PageReply& reply)
-{
-    QHttpServerResponse response(reply.mimeType, reply.body,
-                                 static_cast<QHttpServerResponder::StatusCode>(reply.status));
-    // The code travels in the address: keep it out of caches and other sites' referrers.
-    response.addHeader("Cache-Control", "no-store");
-    response.addHeader("Referrer-Policy", "no-referrer");
-    response.addHeader("X-Content-Type-Options", "nosniff");
-    response.addHeader("Content-Security-Policy",
-                       "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
-                       "font-src 'self'; connect-src 'self' ws: wss:; base-uri 'none'; "
-                       "form-action 'none'; frame-ancestors 'self'");
-    return response;
+    to.setLayout(from.layout());
+    const std::deque<ListLine>& lines = from.lines();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        to.insertLine(*line);
+    to.setLogoShown(from.logoShown());
 }
 
 } // namespace
 
 WebView::WebView(const LineList* list, const QString& accessCode, const WebLimits& limits, QObject* parent)
-    : QObject(parent), m_list(list), m_code(accessCode), m_limits(limits), m_http(new QHttpServer(this)),
-      m_tcp(new GuardedTcpServer(limits.maxConnections, limits.maxRequestBytes, this)),
-      m_hub(new ViewerHub(limits, this))
+    : QObject(parent), m_list(list)
 {
-    m_routes.setAccessCode(m_code);
-    layoutChanged();
+    m_copy = new LineList;
+    copyList(*list, *m_copy);
+    m_copy->moveToThread(&m_thread);
+    m_thread.setObjectName(QStringLiteral("zb-web"));
+    m_thread.start();
+    // Made in its thread, so that its sockets and timers belong there from the start.
+    QMetaObject::invokeMethod(
+        m_copy, [this, accessCode, limits] { m_server = new WebServer(m_copy, accessCode, limits); },
+        Qt::BlockingQueuedConnection);
+    connect(
+        m_server, &WebServer::viewerCountChanged, this, [this](int count) { m_viewerCount = count; },
+        Qt::DirectConnection);
+    connect(m_server, &WebServer::viewerCountChanged, this, &WebView::viewerCountChanged);
+    connect(m_server, &WebServer::viewerDropped, this, &WebView::viewerDropped);
 
-    m_http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-        const PageReply reply =
-            m_routes.reply(methodName(request.method()), request.url().path(), accessCodeOf(request.url()));
-        toResponse(reply).write(std::move(responder));
-    });
-    // The handler writes nothing, so Qt goes on with the handshake on the same socket.
-    m_http->route<LiveRule>(&m_code, QStringLiteral("/live"), [](QHttpServerResponder&&) {});
-    connect(m_http, &QHttpServer::newWebSocketConnection, this, [this] {
-        while (m_http->hasPendingWebSocketConnections())
-            acceptViewer(m_http->nextPendingWebSocketConnection());
-    });
-
-    connect(m_list, &LineList::layoutChanged, this, &WebView::layoutChanged);
-    connect(m_list, &LineList::lineInserted, this,
-            [this](const ListLine& line) { m_hub->broadcast(ListMessages::inserted(line)); });
-    connect(m_list, &LineList::linesTrimmed, this,
-            [this](int remaining) { m_hub->broadcast(ListMessages::trimmed(remaining)); });
-    connect(m_list, &LineList::cleared, this, [this] { m_hub->broadcast(ListMessages::cleared()); });
-    connect(m_list, &LineList::logoShownChanged, this,
-            [this](bool shown) { m_hub->broadcast(ListMessages::logo(shown)); });
-    connect(m_hub, &ViewerHub::viewerCountChanged, this, &WebView::viewerCountChanged);
-    connect(m_hub, &ViewerHub::viewerDropped, this, &WebView::viewerDropped);
+    LineList* copy = m_copy;
+    connect(list, &LineList::layoutChanged, this,
+            [this, copy] { post([copy, layout = m_list->layout()] { copy->setLayout(layout); }); });
+    connect(list, &LineList::lineInserted, this,
+            [this, copy](const ListLine& line) { post([copy, line] { copy->insertLine(line); }); });
+    connect(list, &LineList::linesTrimmed, this, [this, copy] { post([copy] { copy->trimToLimit(); }); });
+    connect(list, &LineList::cleared, this, [this, copy] { post([copy] { copy->clear(); }); });
+    connect(list, &LineList::logoShownChanged, this,
+            [this, copy](bool shown) { post([copy, shown] { copy->setLogoShown(shown); }); });
 }
 
 WebView::~WebView()
 {
-    m_hub->closeAll();
+    QMetaObject::invokeMethod(
+        m_copy,
+        [this] {
+            delete m_server;
+            delete m_copy;
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+template <typename Function> void WebView::post(Function&& function)
+{
+    QMetaObject::invokeMethod(m_copy, std::forward<Function>(function), Qt::QueuedConnection);
 }
 
 bool WebView::listen(quint16 port, const QHostAddress& address, QString* error)
 {
-    if (!m_tcp->listen(address, port)) {
-        if (error)
-            *error = m_tcp->errorString();
-        return false;
-    }
-    m_http->bind(m_tcp);
-    return true;
-}
-
-quint16 WebView::port() const
-{
-    return m_tcp->serverPort();
-}
-
-int WebView::viewerCount() const
-{
-    return m_hub->count();
-}
-
-void WebView::acceptViewer(std::unique_ptr<QWebSocket> socket)
-{
-    // The rule let only the right path and code through; checked once more on what Qt handed
-    // over, so a change in how Qt routes upgrades cannot open the list.
-    const QUrl url = socket->requestUrl();
-    if (url.path() != u"/live" || !accessCodeMatches(accessCodeOf(url), m_code)) {
-        QWebSocket* rejected = socket.release();
-        rejected->setParent(this);
-        rejected->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("forbidden"));
-        rejected->deleteLater();
-        return;
-    }
-    m_hub->add(std::move(socket), [this] { return ListMessages::snapshot(*m_list, m_fonts); });
-}
-
-void WebView::layoutChanged()
-{
-    m_fonts = fontsForLayout(m_list->layout());
-    m_routes.setFonts(m_fonts);
-    m_routes.setLogoFile(m_list->layout().logoFile);
-    m_hub->broadcast(ListMessages::layoutChanged(*m_list, m_fonts));
+    bool listening = false;
+    QString reason;
+    QMetaObject::invokeMethod(
+        m_copy,
+        [&] {
+            listening = m_server->listen(port, address, &reason);
+            m_port = listening ? m_server->port() : 0;
+        },
+        Qt::BlockingQueuedConnection);
+    if (!listening && error)
+        *error = reason;
+    return listening;
 }

@@ -1,6 +1,7 @@
 // The live link: snapshots, every change in order to every viewer, and viewers it must drop.
 #include "ListMirror.h"
 #include "SampleList.h"
+#include "WebTestSupport.h"
 #include "WebView.h"
 
 #include <QTcpSocket>
@@ -160,6 +161,12 @@ TEST_F(WebViewersTest, AStalledViewerIsDroppedAndTheOthersGoOn)
     for (int i = 1; i <= 20000 && dropped == 0; ++i) {
         write(i, longName + QString::number(i));
         QCoreApplication::processEvents();
+        // The healthy viewer reads in this thread too: give it the time a browser would have,
+        // or it falls behind lines written far faster than any race makes them.
+        if (i % 20 == 0) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return dropped > 0 || healthy->mirror.lines() == linesOf(list); }, 10000));
+        }
     }
     EXPECT_EQ(dropped, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return healthy->mirror.lines() == linesOf(list); }, 10000));
@@ -178,6 +185,24 @@ TEST_F(WebViewersTest, AViewerSendingOversizedFramesIsDropped)
     write(1, QStringLiteral("Eva"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return healthy->mirror.lines() == linesOf(list); }, 5000));
     EXPECT_EQ(view->viewerCount(), 1);
+}
+
+TEST_F(WebViewersTest, ViewersAndPageLoadsThatComeAndGoNeverUseUpTheConnections)
+{
+    // Phones sleep and wake, browsers reload: over a race day far more links come and go than
+    // may be open at once.
+    WebLimits limits;
+    limits.maxConnections = 4;
+    start(limits);
+    for (int round = 0; round < 12; ++round) {
+        Viewer* viewer = addViewer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->mirror.hasSnapshot(); }, 5000)) << "round " << round;
+        viewer->socket.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewerCount() == 0; }, 5000));
+        const RawReply page =
+            rawRequest(view->port(), "GET /?code=" + kCode.toLatin1() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_EQ(page.status, 200) << "round " << round;
+    }
 }
 
 } // namespace

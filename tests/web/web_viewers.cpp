@@ -19,6 +19,9 @@
 
 namespace {
 
+// When any viewer last heard from the display.
+QElapsedTimer sinceLastMessage;
+
 struct LinkedViewer
 {
     std::unique_ptr<QWebSocket> socket;
@@ -37,6 +40,7 @@ struct LinkedViewer
         }
         socket = std::make_unique<QWebSocket>();
         QObject::connect(socket.get(), &QWebSocket::textMessageReceived, [this](const QString& text) {
+            sinceLastMessage.start();
             if (!mirror.applyText(text)) {
                 ++gaps; // as the page does: relink for a fresh snapshot
                 socket->close();
@@ -114,6 +118,10 @@ int main(int argc, char** argv)
     app.exec();
     churnTimer.stop();
 
+    // The display sends the last changes a moment after making them: let them arrive before the
+    // first viewer stops listening.
+    sinceLastMessage.start();
+    waitUntil([&] { return sinceLastMessage.elapsed() > 500; }, 15000);
     // The display's list as it is now, from a viewer of its own. The first viewer makes room for
     // it (the display takes at most 64) and keeps the list it has.
     viewers.front()->socket->disconnect();
