@@ -23,9 +23,6 @@ TEST(DisplaySettingsTest, MissingFileGivesTheDisplaysDefaults)
     QTemporaryDir dir;
     const DisplaySettings s = readDisplaySettings(dir.filePath(QStringLiteral("none.ini")));
     EXPECT_FALSE(s.fullScreen);
-    EXPECT_EQ(s.host, QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(s.eventNumber, QStringLiteral("auto"));
-    EXPECT_EQ(s.eventPassword, QString());
     EXPECT_EQ(s.rows, 12);
     EXPECT_EQ(s.timeoutLogo, 120);
     EXPECT_EQ(s.timeoutEmptyLine, 0);
@@ -41,21 +38,19 @@ TEST(DisplaySettingsTest, MissingFileGivesTheDisplaysDefaults)
 TEST(DisplaySettingsTest, ValuesFollowTheReadingRules)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(
-        dir, "[Optionen]\r\nVollBild=WAHR\r\nAnzahlZeilen=kein\r\nTimeoutLogo=-5\r\n"
-             "letztesEF=7\r\nInfoZeile=\r\nmitUeberschrift=1\r\n"
-             "TransparenzLogo=80\r\nCVVAPasswort=klartext\r\nBildschirm=2\r\n[Andere]\r\nCVHost=x\r\n");
+    const QString path =
+        writeFile(dir, "[Optionen]\r\nVollBild=WAHR\r\nAnzahlZeilen=kein\r\nTimeoutLogo=-5\r\n"
+                       "letztesEF=7\r\nInfoZeile=\r\nmitUeberschrift=1\r\n"
+                       "TransparenzLogo=80\r\nBildschirm=2\r\n[Andere]\r\nAnzahlZeilen=30\r\n");
     const DisplaySettings s = readDisplaySettings(path);
     EXPECT_TRUE(s.fullScreen);
-    EXPECT_EQ(s.rows, 12);        // no integer: the default
+    EXPECT_EQ(s.rows, 12);        // no integer: the default; other sections do not count
     EXPECT_EQ(s.timeoutLogo, -5); // the rule on the value is the start-up's
     EXPECT_EQ(s.lastResult, 7);
     EXPECT_EQ(s.infoLine, QString()); // present but empty stays empty
     EXPECT_TRUE(s.withHeading);
     EXPECT_EQ(s.faintLogoOpacity, 80);
     EXPECT_EQ(s.screen, 2);
-    EXPECT_EQ(s.eventPassword, QStringLiteral("klartext")); // older files hold it unprotected
-    EXPECT_EQ(s.host, QStringLiteral("127.0.0.1"));         // other sections do not count
 }
 
 TEST(DisplaySettingsTest, BothProgramsHaveTheirDefaultsInOneTable)

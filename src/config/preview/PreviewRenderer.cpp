@@ -57,8 +57,7 @@ QImage PreviewRenderer::renderDisplay(const QHash<QString, QString>& settings)
 {
     m_problems.clear();
     // Read by the display's own reader from the file as saving would leave it.
-    DisplaySettings read = readDisplaySettings(settingsFileWith(settings));
-    read.eventPassword.clear(); // the preview never connects
+    const DisplaySettings read = readDisplaySettings(settingsFileWith(settings));
 
     Tf_anz& display = *m_display;
     display.resize(m_screenSize);

@@ -1,7 +1,6 @@
 #include "DisplaySettings.h"
 
 #include <Options.h>
-#include <ProtectedPassword.h>
 #include <SettingsFile.h>
 #include <SettingsKeys.h>
 
@@ -40,9 +39,6 @@ DisplaySettings readDisplaySettings(const SettingsFile& file)
     const OptionReader read(file);
     DisplaySettings s;
     s.fullScreen = read.yesNo(Key::VollBild);
-    s.host = read.text(Key::CVHost);
-    s.eventNumber = read.text(Key::CVVANummer);
-    s.eventPassword = unprotectPassword(read.text(Key::CVVAPasswort));
     s.firstResult = read.number(Key::erstesEF);
     s.lastResult = read.number(Key::letztesEF);
     s.rows = read.number(Key::AnzahlZeilen);

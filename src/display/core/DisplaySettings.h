@@ -6,13 +6,11 @@ struct SettingsFile;
 
 // Every setting the display's start-up uses, as read from the settings file with the
 // display's defaults. The rules that depend on each other (row count, time-outs) are applied
-// by the start-up, which also reports them.
+// by the start-up, which also reports them. The link's settings are read apart
+// (readLinkSettings), so that its passwords never pass through here.
 struct DisplaySettings
 {
     bool fullScreen = false;
-    QString host;
-    QString eventNumber;
-    QString eventPassword; // the clear password: for the link only, never shown or logged
     qint32 firstResult = -1;
     qint32 lastResult = -1;
     qint32 rows = 12;
