@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <ScreenChoice.h>
 #include <SettingsKeys.h>
 
 namespace {
@@ -40,7 +41,16 @@ QSize PreviewRenderer::displayScreenSize()
     return {1920, 1080};
 }
 
-PreviewRenderer::PreviewRenderer(QSize screenSize) : m_screenSize(screenSize)
+void PreviewRenderer::followScreenChoice(qint32 number)
+{
+    // The display's own choice, so the preview has the proportions of the screen it will fill.
+    const ScreenPick pick = chooseScreen(number);
+    m_screenSize = pick.screen ? pick.screen->geometry().size() : m_fallbackSize;
+    if (!pick.problem.isEmpty())
+        m_problems.append(pick.problem);
+}
+
+PreviewRenderer::PreviewRenderer(QSize screenSize) : m_screenSize(screenSize), m_fallbackSize(screenSize)
 {
     // The display window never starts up and is never shown: only its look is applied.
     m_display = std::make_unique<Tf_anz>();
@@ -58,6 +68,7 @@ QImage PreviewRenderer::renderDisplay(const QHash<QString, QString>& settings)
     m_problems.clear();
     // Read by the display's own reader from the file as saving would leave it.
     const DisplaySettings read = readDisplaySettings(settingsFileWith(settings));
+    followScreenChoice(read.screen);
 
     Tf_anz& display = *m_display;
     display.resize(m_screenSize);
@@ -82,7 +93,9 @@ QImage PreviewRenderer::renderDisplay(const QHash<QString, QString>& settings)
 QImage PreviewRenderer::renderInfoWindow(const QHash<QString, QString>& settings)
 {
     m_problems.clear();
-    m_infoHost->setLook(readDisplaySettings(settingsFileWith(settings)));
+    const DisplaySettings read = readDisplaySettings(settingsFileWith(settings));
+    followScreenChoice(read.screen);
+    m_infoHost->setLook(read);
     // The info window reads its own keys as it does at start-up.
     const OptionOverlayScope overlay(settings);
     m_info->re_anz->clear();

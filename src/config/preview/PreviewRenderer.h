@@ -13,8 +13,8 @@ class PreviewInfoHost;
 
 // Draws what the display would show, through the display's own windows kept offscreen and never
 // shown: the display's readers read the file as saving `settings` would leave it, so the preview
-// shows exactly what the display reads after saving. Pictures come at the size of the display's
-// screen.
+// shows exactly what the display reads after saving. Pictures come at the size of the screen the
+// settings choose for the display.
 class PreviewRenderer
 {
 public:
@@ -40,7 +40,11 @@ public:
     static QSize displayScreenSize();
 
 private:
-    QSize m_screenSize;
+    // Takes the size of the screen the setting "Bildschirm" chooses, as the display does.
+    void followScreenChoice(qint32 number);
+
+    QSize m_screenSize; // of the last picture
+    QSize m_fallbackSize;
     std::unique_ptr<Tf_anz> m_display;
     std::unique_ptr<PreviewInfoHost> m_infoHost;
     std::unique_ptr<Tf_text> m_info;
