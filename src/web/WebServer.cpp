@@ -9,7 +9,7 @@
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
-#include <QHttpServerResponse>
+#include <QHttpServerResponder>
 #include <QWebSocket>
 
 namespace {
@@ -26,19 +26,22 @@ QByteArray methodName(QHttpServerRequest::Method method)
     }
 }
 
-QHttpServerResponse toResponse(const PageReply& reply)
+// The answer as QHttpServerResponse would write it; without the body for HEAD, whose answer
+// has the head a GET would get and nothing after it.
+void writeReply(const PageReply& reply, bool withBody, QHttpServerResponder&& responder)
 {
-    QHttpServerResponse response(reply.mimeType, reply.body,
-                                 static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    responder.writeHeader("Content-Type", reply.mimeType);
     // The code travels in the address: keep it out of caches and other sites' referrers.
-    response.addHeader("Cache-Control", "no-store");
-    response.addHeader("Referrer-Policy", "no-referrer");
-    response.addHeader("X-Content-Type-Options", "nosniff");
-    response.addHeader("Content-Security-Policy",
-                       "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
-                       "font-src 'self'; connect-src 'self' ws: wss:; base-uri 'none'; "
-                       "form-action 'none'; frame-ancestors 'self'");
-    return response;
+    responder.writeHeader("Cache-Control", "no-store");
+    responder.writeHeader("Referrer-Policy", "no-referrer");
+    responder.writeHeader("X-Content-Type-Options", "nosniff");
+    responder.writeHeader("Content-Security-Policy",
+                          "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
+                          "font-src 'self'; connect-src 'self' ws: wss:; base-uri 'none'; "
+                          "form-action 'none'; frame-ancestors 'self'");
+    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    responder.writeBody(withBody ? reply.body : QByteArray());
 }
 
 } // namespace
@@ -53,9 +56,9 @@ WebServer::WebServer(const LineList* list, const QString& accessCode, const WebL
     layoutChanged();
 
     m_http->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-        const PageReply reply =
-            m_routes.reply(methodName(request.method()), request.url().path(), accessCodeOf(request.url()));
-        toResponse(reply).write(std::move(responder));
+        const QByteArray method = methodName(request.method());
+        const PageReply reply = m_routes.reply(method, request.url().path(), accessCodeOf(request.url()));
+        writeReply(reply, method != "HEAD", std::move(responder));
     });
     // The handler writes nothing, so Qt goes on with the handshake on the same socket.
     m_http->route<LiveRule>(&m_code, QStringLiteral("/live"), [](QHttpServerResponder&&) {});

@@ -93,6 +93,16 @@ TEST_F(WebServerTest, RefusesALiveLinkWithoutTheCodeBeforeTheHandshake)
     }
 }
 
+TEST_F(WebServerTest, AnswersHeadWithoutABody)
+{
+    // A body after a HEAD answer would be read as the next answer on the connection.
+    const RawReply reply =
+        rawRequest(view.port(), "HEAD /?code=" + kCode.toLatin1() +
+                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, QByteArray());
+}
+
 TEST_F(WebServerTest, ChangesNothingAndRefusesOtherMethods)
 {
     const QByteArray target = "/?code=" + kCode.toLatin1();
