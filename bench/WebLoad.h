@@ -12,13 +12,30 @@ class ViewerProcess
 {
 public:
     ~ViewerProcess();
-    // Starts them and waits until every one has its first snapshot.
-    bool start(const QString& binFolder, quint16 port, const QString& code, int viewers);
+    // Starts them and waits until every one has its first snapshot. With a core number they run
+    // on that core only.
+    bool start(const QString& binFolder, quint16 port, const QString& code, int viewers, int core = -1);
     // Ends them; true when every viewer's list equalled the display's.
     bool stopAndCompare(QString* report);
 
 private:
     QProcess m_process;
+};
+
+// While it lives, this thread (the display's), the threads it starts and the given processes
+// (the timing application) run on the first core, and the browser view's thread on the second:
+// the split of a display machine whose viewers are elsewhere. Needs two cores.
+class CoreSplit
+{
+public:
+    explicit CoreSplit(const std::vector<qint64>& displaySideProcesses = {});
+    ~CoreSplit();
+    bool active() const { return m_active; }
+    static constexpr int kViewCore = 1;
+
+private:
+    bool m_active = false;
+    std::vector<qint64> m_processes;
 };
 
 // Arrival times of new lines in a page, on the machine's wall clock in milliseconds, as the

@@ -77,6 +77,15 @@ double cpuMs()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
+// The same for the calling thread alone (the display's own).
+double threadCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
 long residentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -317,7 +326,9 @@ BENCHMARK(BM_TriggerToPaintedLine)
     ->UseRealTime();
 
 // The display's own latency at 1000 detections per second without viewers and then with 64
-// linked, in one run, and its CPU time per 1000 lines in both.
+// linked, in one run, and its CPU time per 1000 lines in both: the whole process (the display's
+// thread, the browser view's thread and the sender) and the display's thread alone. Argument 1 splits the
+// cores as a display machine with its viewers elsewhere would (see CoreSplit); 0 leaves it to the system.
 void BM_PaintedLineWith64Viewers(benchmark::State& state)
 {
     Harness& h = Harness::get();
@@ -325,20 +336,33 @@ void BM_PaintedLineWith64Viewers(benchmark::State& state)
         state.SkipWithError(h.error().toStdString().c_str());
         return;
     }
+    std::optional<CoreSplit> split;
+    if (state.range(0) == 1) {
+        split.emplace(std::vector<qint64>{h.standIn().processId()});
+        if (!split->active()) {
+            state.SkipWithError("needs two cores and the browser view's thread");
+            return;
+        }
+    }
     for (auto _ : state) {
         runDetections(1000, 2000); // warm
         double cpu = cpuMs();
+        double own = threadCpuMs();
         const RunResult alone = runDetections(1000, 10000);
         const double cpuAlone = (cpuMs() - cpu) / double(alone.painted) * 1000;
+        const double ownAlone = (threadCpuMs() - own) / double(alone.painted) * 1000;
 
         ViewerProcess viewers;
-        if (!viewers.start(QStringLiteral(ZB_BIN_DIR), h.webPort(), kWebCode, 64)) {
+        if (!viewers.start(QStringLiteral(ZB_BIN_DIR), h.webPort(), kWebCode, 64,
+                           split ? CoreSplit::kViewCore : -1)) {
             state.SkipWithError("the 64 viewers did not link");
             return;
         }
         cpu = cpuMs();
+        own = threadCpuMs();
         const RunResult watched = runDetections(1000, 10000);
         const double cpuWatched = (cpuMs() - cpu) / double(watched.painted) * 1000;
+        const double ownWatched = (threadCpuMs() - own) / double(watched.painted) * 1000;
         QString report;
         const bool same = viewers.stopAndCompare(&report);
         std::fprintf(stderr, "%s\n", qPrintable(report));
@@ -350,12 +374,20 @@ void BM_PaintedLineWith64Viewers(benchmark::State& state)
         state.counters["p99_ratio"] = state.counters["p99_ms_64"] / state.counters["p99_ms_0"];
         state.counters["cpu_ms_per_1000_lines_0"] = cpuAlone;
         state.counters["cpu_ms_per_1000_lines_64"] = cpuWatched;
+        state.counters["display_thread_cpu_ms_per_1000_lines_0"] = ownAlone;
+        state.counters["display_thread_cpu_ms_per_1000_lines_64"] = ownWatched;
         state.counters["lines_0"] = double(alone.painted);
         state.counters["lines_64"] = double(watched.painted);
         state.counters["viewers_equal"] = same ? 1 : 0;
     }
 }
-BENCHMARK(BM_PaintedLineWith64Viewers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PaintedLineWith64Viewers)
+    ->ArgName("split")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // From the trigger event to the new line in a headless chromium's page, at 100 per second.
 void BM_TriggerToBrowserDom(benchmark::State& state)

@@ -24,6 +24,7 @@ public:
     // A control call (Sim.Inject, Sim.InjectText, Sim.Triggers, ...); throws CVError.
     QJsonValue call(const QString& method, const QJsonArray& params = {});
     void stop();
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QTemporaryDir m_runtime;
