@@ -141,6 +141,8 @@ private:
     void buildWebPart(QWidget* page, QGridLayout* layout, int firstRow);
     void loadWebSettings();
     QList<SettingText> webSettingTexts() const;
+    // Why the browser view's fields cannot be saved as they stand; empty when they can.
+    QString webSettingsProblem() const;
     QWidget* buildDarstellungPage();
     QWidget* buildUeberschriftPage();
     QWidget* buildStartnummernInfoPage();

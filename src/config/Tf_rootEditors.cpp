@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 
 namespace {
 const QString logoFileName = QStringLiteral("logo.png");
@@ -29,6 +30,12 @@ const QString logoFileName = QStringLiteral("logo.png");
 
 void Tf_root::b_endeClick()
 {
+    if (const QString problem = webSettingsProblem(); !problem.isEmpty()) {
+        // Nothing is written; the operator sees the field and can mend it.
+        P_Einstellungen->setCurrentWidget(LMDTabSheet1);
+        showConfigError(this, problem);
+        return;
+    }
     try {
         saveAll();
     } catch (const SettingsWriteError& error) {

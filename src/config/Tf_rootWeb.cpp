@@ -36,7 +36,7 @@ void Tf_root::buildWebPart(QWidget* page, QGridLayout* layout, int firstRow)
     e_webport->setPlaceholderText(kSuggestedPort);
     auto* codeLabel = new QLabel(QStringLiteral("Zugangscode"), page);
     e_webcode = new QLineEdit(page);
-    e_webcode->setMaxLength(64);
+    e_webcode->setMaxLength(kAccessCodeMaxLength);
     e_webcode->setMinimumWidth(180);
     e_webcode->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), e_webcode));
@@ -74,6 +74,22 @@ QList<SettingText> Tf_root::webSettingTexts() const
     const quint16 port = webPortFromText(e_webport->text());
     return {{Key::WebPort, cb_webanzeige->isChecked() && port != 0 ? QString::number(port) : QString()},
             {Key::WebCode, e_webcode->text()}};
+}
+
+QString Tf_root::webSettingsProblem() const
+{
+    // Saved as it stands, a bad port would switch the view off and a short code would be
+    // replaced by the display: either way the browser could not open the address shown here.
+    if (!cb_webanzeige->isChecked())
+        return {};
+    if (webPortFromText(e_webport->text()) == 0)
+        return QStringLiteral("Anzeige im Browser: Der Port muss eine Zahl von 1 bis 65535 sein.");
+    const QString code = e_webcode->text();
+    if (!code.isEmpty() && !isUsableAccessCode(code))
+        return QStringLiteral("Anzeige im Browser: Der Zugangscode braucht mindestens %1 Buchstaben und "
+                              "Ziffern (leer lassen: die Anzeige erzeugt einen).")
+            .arg(kAccessCodeMinLength);
+    return {};
 }
 
 void Tf_root::cb_webanzeigeClick()

@@ -7,8 +7,6 @@
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kAlphabetSize = int(sizeof(kAlphabet) - 1);
-constexpr int kMinimumLength = 12;
-constexpr int kMaximumLength = 64;
 } // namespace
 
 QString makeAccessCode(int length)
@@ -34,7 +32,7 @@ bool accessCodeMatches(const QString& given, const QString& expected)
 
 bool isUsableAccessCode(const QString& code)
 {
-    if (code.size() < kMinimumLength || code.size() > kMaximumLength)
+    if (code.size() < kAccessCodeMinLength || code.size() > kAccessCodeMaxLength)
         return false;
     for (QChar c : code)
         if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))

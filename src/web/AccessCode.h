@@ -13,6 +13,8 @@ QString makeAccessCode(int length = 16);
 bool accessCodeMatches(const QString& given, const QString& expected);
 
 // A stored code is used only when it is long and plain enough; otherwise a new one is made.
+constexpr int kAccessCodeMinLength = 12;
+constexpr int kAccessCodeMaxLength = 64;
 bool isUsableAccessCode(const QString& code);
 
 // The code a request gives in its address ("?code=..."), decoded; empty without one.

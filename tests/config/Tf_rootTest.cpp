@@ -364,6 +364,47 @@ TEST_F(ConfigWindow, WebViewIsOffUntilTickedAndThenGetsAPortAndACode)
     EXPECT_EQ(ReadOption(Key::WebCode, {}), w->e_webcode->text());
 }
 
+TEST_F(ConfigWindow, WebViewFieldsThatCannotWorkAreRefusedBeforeSaving)
+{
+    struct Case
+    {
+        const char* port;
+        const char* code;
+        const char* problem; // a word of the message; null: saved
+    };
+    const Case cases[] = {
+        {"", "Abcdefgh12345678", "Port"},
+        {"0", "Abcdefgh12345678", "Port"},
+        {"70000", "Abcdefgh12345678", "Port"},
+        {"9123", "kurz", "Zugangscode"},
+        {"9123", "", nullptr}, // the display makes a code
+        {"9123", "Abcdefgh12345678", nullptr},
+    };
+    for (const Case& c : cases) {
+        writeIni("AnzahlZeilen=9\r\n");
+        const QByteArray before = iniBytes();
+        errors.clear();
+        auto w = openWindow();
+        w->cb_webanzeige->click();
+        w->e_webport->setText(QString::fromLatin1(c.port));
+        w->e_webcode->setText(QString::fromLatin1(c.code));
+        w->P_Einstellungen->setCurrentWidget(w->LMDTabSheet2);
+        w->b_endeClick();
+        if (c.problem) {
+            ASSERT_EQ(errors.size(), 1) << c.port << " " << c.code;
+            EXPECT_TRUE(errors[0].contains(QLatin1String(c.problem))) << errors[0].toStdString();
+            EXPECT_FALSE(w->saved());
+            EXPECT_EQ(iniBytes(), before); // nothing written
+            EXPECT_EQ(w->P_Einstellungen->currentWidget(), w->LMDTabSheet1);
+        } else {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+            EXPECT_TRUE(w->saved());
+            EXPECT_EQ(ReadOption(Key::WebPort, {}), QString::fromLatin1(c.port));
+            EXPECT_EQ(ReadOption(Key::WebCode, QStringLiteral("x")), QString::fromLatin1(c.code));
+        }
+    }
+}
+
 TEST_F(ConfigWindow, ScreenChoiceListsTheScreensAndKeepsAStoredOne)
 {
     const int connected = int(QGuiApplication::screens().size());
