@@ -8,6 +8,25 @@
 
 namespace {
 
+// The usual answers in the display's language; anything else as the system words it.
+QString failureReason(const QDBusError& error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+        return QStringLiteral("kein Bildschirmschoner-Dienst in dieser Sitzung");
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return QStringLiteral("der Bildschirmschoner-Dienst antwortet nicht");
+    case QDBusError::UnknownObject:
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownMethod:
+        return QStringLiteral("der Bildschirmschoner-Dienst kennt die Anfrage nicht");
+    default:
+        return error.message();
+    }
+}
+
 const QString Service = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString Path = QStringLiteral("/org/freedesktop/ScreenSaver");
 
@@ -59,7 +78,7 @@ void ScreenSaverInhibitor::hold()
         m_asking = false;
         const QDBusPendingReply<uint> reply = *answered;
         if (reply.isError()) {
-            reportFailure(reply.error().message());
+            reportFailure(failureReason(reply.error()));
             return;
         }
         m_cookie = reply.value();

@@ -96,8 +96,9 @@ TEST(ScreenSaverInhibitor, SaysOnceWhenNoServiceAnswers)
         new ScreenSaverInhibitor(window, reports.sink(), bus.connect(QStringLiteral("display")));
     window.show();
     QTRY_COMPARE(reports.texts.size(), 1);
-    EXPECT_TRUE(reports.texts.first().startsWith(
-        QStringLiteral("Bildschirmschoner und Energiesparen können nicht angehalten werden")));
+    EXPECT_EQ(reports.texts.first(), QStringLiteral("Bildschirmschoner und Energiesparen können nicht "
+                                                    "angehalten werden (kein Bildschirmschoner-Dienst "
+                                                    "in dieser Sitzung)"));
     window.hide();
     window.show();
     QTest::qWait(50); // a second answer would arrive within this; none may be reported
