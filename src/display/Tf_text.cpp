@@ -1,9 +1,9 @@
 #include "Tf_text.h"
 
 #include "CVError.h"
+#include "DisplaySettings.h"
 #include "GeneralError.h"
 #include "Options.h"
-#include "SettingsKeys.h"
 #include "StartNrInfoHost.h"
 #include "StartNrInfoKeys.h"
 #include "StartNrInfoLookup.h"
@@ -31,9 +31,6 @@ const QPoint kLogoPos(324, 515);
 constexpr qreal kStartNrPoints = 16;
 constexpr qreal kHintPoints = 10;
 constexpr qreal kFullScreenOpacity = 230.0 / 255.0;
-
-const QString kDefaultTextStandard =
-    QStringLiteral("{\"Myriad Pro\":{\"groesse\":\"36\",\"farbe\":\"#FF0000\",\"fett\":\"ja\"}}");
 
 const QColor kStatusSilver(192, 192, 192);
 
@@ -115,7 +112,7 @@ void Tf_text::ti_startTimer()
     re_anz->clear();
     try {
         QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
-        setUp(scr ? scr->geometry() : QRect(0, 0, 1920, 1080));
+        setUp(scr ? scr->geometry() : QRect(0, 0, 1920, 1080), readDisplaySettings(settingsFilePath()));
     } catch (const CVError& e) {
         reportGeneralError(e.message());
     } catch (const std::exception& e) {
@@ -123,7 +120,7 @@ void Tf_text::ti_startTimer()
     }
 }
 
-void Tf_text::setUp(const QRect& area)
+void Tf_text::setUp(const QRect& area, const DisplaySettings& settings)
 {
     // Windowed display: a plain fixed window; full screen: no border, slightly see-through.
     const bool border = m_host.hasBorder();
@@ -155,11 +152,8 @@ void Tf_text::setUp(const QRect& area)
     re_anz->viewport()->setAutoFillBackground(false);
     re_anz->setAutoFillBackground(false);
 
-    const QString fields = ReadOption(Key::SNRInfoFelder, displayDefault(Key::SNRInfoFelder));
-    m_formats =
-        InfoFormats::parse(ReadOption(Key::TextStandard, kDefaultTextStandard),
-                           ReadOption(Key::SNRInfoFelderFormat, displayDefault(Key::SNRInfoFelderFormat)));
-    m_fields = m_host.translateFields(fields);
+    m_formats = InfoFormats::parse(settings.infoTextStandard, settings.infoFieldsFormat);
+    m_fields = m_host.translateFields(settings.infoFields);
     report(QStringLiteral("TextFelder Übersetzung->") + m_fields);
 
     move(area.x() + area.width() - width(), area.y());

@@ -9,6 +9,7 @@ class QTextEdit;
 class QTimer;
 class StartNrInfoHost;
 class JsonValue;
+struct DisplaySettings;
 
 // The start-number info window: the operator types a start number and sees that participant's
 // fields, one per line, each in its own format. Created hidden; the display window routes the
@@ -34,9 +35,9 @@ public:
     void participantQuery(qint32 startNumber);
     // Writes a participant's fields (a JSON object) into re_anz, each in its format.
     void writeParticipant(const JsonValue& participant);
-    // The window's look and size for a screen of `area` and its formats from the settings: the
-    // set-up without its timer, also for drawing the window where there is no link.
-    void setUp(const QRect& area);
+    // The window's look and size for a screen of `area` and its fields and formats from
+    // `settings`: the set-up without its timer, also for drawing the window where there is no link.
+    void setUp(const QRect& area, const DisplaySettings& settings);
     // The start number of the participant whose StartNrInFeld field holds `typed`.
     qint32 lookupInField(qint32 typed);
 

@@ -1,6 +1,5 @@
 #include "Options.h"
 
-#include "OptionOverlay.h"
 #include "SettingsError.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
@@ -36,8 +35,6 @@ void setSettingsFilePath(const QString& path)
 
 QString ReadOption(const QString& key, const QString& defaultValue)
 {
-    if (std::optional<QString> overlaid = overlaidOption(key))
-        return *overlaid;
     return SettingsFile::read(settingsFilePath()).document.value(SectionName, key).value_or(defaultValue);
 }
 
@@ -77,4 +74,12 @@ void WriteOptionYesNo(const QString& key, bool value)
 QString yesNoText(bool value)
 {
     return value ? QStringLiteral("ja") : QStringLiteral("nein");
+}
+
+SettingsFile settingsFileWith(const QHash<QString, QString>& values)
+{
+    SettingsFile file = SettingsFile::read(settingsFilePath());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        file.document.setValue(SectionName, it.key(), it.value());
+    return file;
 }

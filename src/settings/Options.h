@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <optional>
+
+struct SettingsFile;
 
 // Reading and writing single keys of section "Optionen" of the settings file.
 // Every call reads (and every write rewrites) the whole file.
@@ -12,6 +15,11 @@ QString settingsFilePath();
 void setSettingsFilePath(const QString& path);
 
 QString ReadOption(const QString& key, const QString& defaultValue);
+
+// The settings file as it would read after writing each of `values` with WriteOption, without
+// writing anything: the file on disk with those keys replaced or added. The tool's preview reads
+// its unsaved edits from it.
+SettingsFile settingsFileWith(const QHash<QString, QString>& values);
 bool ReadOptionYesNo(const QString& key, const QString& defaultValue);
 
 // Throws SettingsWriteError (carrying the file system's message) when the file cannot be written;

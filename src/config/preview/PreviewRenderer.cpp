@@ -8,7 +8,6 @@
 
 #include <FieldList.h>
 #include <LenientJson.h>
-#include <OptionOverlay.h>
 #include <Options.h>
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <ScreenChoice.h>
+#include <SettingsFile.h>
 #include <SettingsKeys.h>
 
 namespace {
@@ -96,10 +96,8 @@ QImage PreviewRenderer::renderInfoWindow(const QHash<QString, QString>& settings
     const DisplaySettings read = readDisplaySettings(settingsFileWith(settings));
     followScreenChoice(read.screen);
     m_infoHost->setLook(read);
-    // The info window reads its own keys as it does at start-up.
-    const OptionOverlayScope overlay(settings);
     m_info->re_anz->clear();
-    m_info->setUp(QRect(QPoint(), m_screenSize));
+    m_info->setUp(QRect(QPoint(), m_screenSize), read);
 
     QStringList items;
     SetDelimitedTextStrict(m_info->translatedFields(), items);

@@ -5,13 +5,18 @@
 #include <SettingsKeys.h>
 
 namespace {
+// "TextStandard" is the display's alone, so its default is not in the tool's key table.
+const QString kDefaultTextStandard =
+    QStringLiteral("{\"Myriad Pro\":{\"groesse\":\"36\",\"farbe\":\"#FF0000\",\"fett\":\"ja\"}}");
+
 // Reads one file with the rules of ReadOption, ReadOptionYesNo and ReadOptionInt.
 class OptionReader
 {
 public:
-    explicit OptionReader(SettingsFile file) : m_file(std::move(file)) {}
+    explicit OptionReader(const SettingsFile& file) : m_file(file) {}
 
-    QString text(const QString& key) const { return stored(key).value_or(displayDefault(key)); }
+    QString text(const QString& key) const { return text(key, displayDefault(key)); }
+    QString text(const QString& key, const QString& fallback) const { return stored(key).value_or(fallback); }
     bool yesNo(const QString& key) const { return isYesWord(text(key)); }
     qint32 number(const QString& key) const
     {
@@ -25,7 +30,7 @@ private:
         return m_file.document.value(QStringLiteral("Optionen"), key);
     }
 
-    SettingsFile m_file;
+    const SettingsFile& m_file;
 };
 } // namespace
 
@@ -54,5 +59,8 @@ DisplaySettings readDisplaySettings(const SettingsFile& file)
     s.headingFormat = read.text(Key::UeberschriftFormat);
     s.faintLogoOpacity = read.number(Key::TransparenzLogo);
     s.screen = read.number(Key::Bildschirm);
+    s.infoFields = read.text(Key::SNRInfoFelder);
+    s.infoFieldsFormat = read.text(Key::SNRInfoFelderFormat);
+    s.infoTextStandard = read.text(Key::TextStandard, kDefaultTextStandard);
     return s;
 }

@@ -26,6 +26,10 @@ struct DisplaySettings
     QString headingFormat;
     qint32 faintLogoOpacity = 0;
     qint32 screen = 0; // 0: the primary screen, 1, 2, ...: a connected one
+    // The start-number info window.
+    QString infoFields;       // "SNRInfoFelder"
+    QString infoFieldsFormat; // "SNRInfoFelderFormat"
+    QString infoTextStandard; // "TextStandard": the look of a field without a format of its own
 };
 
 // Reads the file once; a missing or unreadable file gives the defaults.
