@@ -68,20 +68,12 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-// User and system CPU time of this process in milliseconds.
-double cpuMs()
+// User and system CPU time in milliseconds: of this process (RUSAGE_SELF) or of the calling
+// thread alone (RUSAGE_THREAD, the display's own).
+double cpuMs(int who = RUSAGE_SELF)
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
-
-// The same for the calling thread alone (the display's own).
-double threadCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
+    getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
@@ -347,10 +339,10 @@ void BM_PaintedLineWith64Viewers(benchmark::State& state)
     for (auto _ : state) {
         runDetections(1000, 2000); // warm
         double cpu = cpuMs();
-        double own = threadCpuMs();
+        double own = cpuMs(RUSAGE_THREAD);
         const RunResult alone = runDetections(1000, 10000);
         const double cpuAlone = (cpuMs() - cpu) / double(alone.painted) * 1000;
-        const double ownAlone = (threadCpuMs() - own) / double(alone.painted) * 1000;
+        const double ownAlone = (cpuMs(RUSAGE_THREAD) - own) / double(alone.painted) * 1000;
 
         ViewerProcess viewers;
         if (!viewers.start(QStringLiteral(ZB_BIN_DIR), h.webPort(), kWebCode, 64,
@@ -359,10 +351,10 @@ void BM_PaintedLineWith64Viewers(benchmark::State& state)
             return;
         }
         cpu = cpuMs();
-        own = threadCpuMs();
+        own = cpuMs(RUSAGE_THREAD);
         const RunResult watched = runDetections(1000, 10000);
         const double cpuWatched = (cpuMs() - cpu) / double(watched.painted) * 1000;
-        const double ownWatched = (threadCpuMs() - own) / double(watched.painted) * 1000;
+        const double ownWatched = (cpuMs(RUSAGE_THREAD) - own) / double(watched.painted) * 1000;
         QString report;
         const bool same = viewers.stopAndCompare(&report);
         std::fprintf(stderr, "%s\n", qPrintable(report));
