@@ -17,7 +17,7 @@ void copyList(const LineList& from, LineList& to)
 } // namespace
 
 WebView::WebView(const LineList* list, const QString& accessCode, const WebLimits& limits, QObject* parent)
-    : QObject(parent), m_list(list)
+    : QObject(parent)
 {
     m_copy = new LineList;
     copyList(*list, *m_copy);
@@ -36,7 +36,7 @@ WebView::WebView(const LineList* list, const QString& accessCode, const WebLimit
 
     LineList* copy = m_copy;
     connect(list, &LineList::layoutChanged, this,
-            [this, copy] { post([copy, layout = m_list->layout()] { copy->setLayout(layout); }); });
+            [this, list, copy] { post([copy, layout = list->layout()] { copy->setLayout(layout); }); });
     connect(list, &LineList::lineInserted, this,
             [this, copy](const ListLine& line) { post([copy, line] { copy->insertLine(line); }); });
     connect(list, &LineList::linesTrimmed, this, [this, copy] { post([copy] { copy->trimToLimit(); }); });

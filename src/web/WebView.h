@@ -36,7 +36,6 @@ private:
     // Runs the function in the server's thread, after every change handed over before it.
     template <typename Function> void post(Function&& function);
 
-    const LineList* m_list;
     QThread m_thread;
     LineList* m_copy = nullptr;    // lives in m_thread
     WebServer* m_server = nullptr; // lives in m_thread
